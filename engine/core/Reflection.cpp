@@ -1,0 +1,325 @@
+#include "engine/core/Reflection.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+std::string JsonTypeName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+void ReadTypeError(ReadContext& ctx, const std::string& path, const char* expected, const Json& j) {
+    std::string shown = j.dump();
+    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+    ctx.Error(path, fmt::format("expected {}, got {} ({})", expected, JsonTypeName(j), shown));
+}
+
+bool ReadFloats(float* out, int n, const Json& j, ReadContext& c, const std::string& p, const char* what) {
+    if (!j.is_array() || static_cast<int>(j.size()) != n) {
+        ReadTypeError(c, p, what, j);
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!j[i].is_number()) {
+            ReadTypeError(c, p + "/" + std::to_string(i), "a number", j[i]);
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+void Codec<Vector3>::Read(Vector3& v, const Json& j, ReadContext& c, const std::string& p) {
+    // [x, y] is accepted for 2D positions; z stays 0.
+    if (j.is_array() && j.size() == 2) {
+        float f[2];
+        if (ReadFloats(f, 2, j, c, p, "[x, y, z]")) v = {f[0], f[1], 0.f};
+        return;
+    }
+    float f[3];
+    if (ReadFloats(f, 3, j, c, p, "[x, y, z]")) v = {f[0], f[1], f[2]};
+}
+
+namespace {
+int HexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+void Codec<Color>::Read(Color& v, const Json& j, ReadContext& c, const std::string& p) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            float ch[4] = {1, 1, 1, 1};
+            bool ok = true;
+            for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+                const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+                if (hi < 0 || lo < 0) ok = false;
+                ch[k] = static_cast<float>(hi * 16 + lo) / 255.f;
+            }
+            if (ok) {
+                v = {ch[0], ch[1], ch[2], ch[3]};
+                return;
+            }
+        }
+        return ReadTypeError(c, p, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]", j);
+    }
+    if (j.is_array() && j.size() == 3) {
+        float f[3];
+        if (ReadFloats(f, 3, j, c, p, "[r, g, b]")) v = {f[0], f[1], f[2], 1.f};
+        return;
+    }
+    float f[4];
+    if (ReadFloats(f, 4, j, c, p, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]")) v = {f[0], f[1], f[2], f[3]};
+}
+
+Json Codec<Color>::Write(const Color& v, const WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+
+// ---- field sets ------------------------------------------------------------------
+
+void FieldSet::ReadObject(void* owner, const Json& j, ReadContext& c, const std::string& path,
+                          const std::vector<std::string>& ignoredKeys) const {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (std::find(ignoredKeys.begin(), ignoredKeys.end(), it.key()) != ignoredKeys.end()) continue;
+        const FieldInfo* f = FindField(it.key());
+        if (!f) {
+            c.Error(path + "/" + it.key(), "unknown field '" + it.key() + "'");
+            continue;
+        }
+        f->codec->read(f->address(owner), it.value(), c, path + "/" + it.key());
+    }
+}
+
+void FieldSet::WriteObject(const void* owner, Json& out, const WriteContext& c) const {
+    for (const FieldInfo& f : fields_) out[f.name] = f.codec->write(f.address(const_cast<void*>(owner)), c);
+}
+
+void FieldSet::CopyObject(void* dst, const void* src, const CloneContext& c) const {
+    for (const FieldInfo& f : fields_) f.codec->copy(f.address(dst), f.address(const_cast<void*>(src)), c);
+}
+
+// ---- types -----------------------------------------------------------------------
+
+const FieldInfo* TypeInfo::FindFieldInChain(const std::string& n) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+        if (const FieldInfo* f = t->FindField(n)) return f;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& n) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+        for (const MethodInfo& m : t->methods_)
+            if (m.name == n) return &m;
+    return nullptr;
+}
+
+std::vector<const TypeInfo*> TypeInfo::Chain() const {
+    std::vector<const TypeInfo*> out;
+    for (const TypeInfo* t = this; t; t = t->base_) out.push_back(t);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+std::map<std::string, TypeInfo*>& ByName() {
+    static std::map<std::string, TypeInfo*> m;
+    return m;
+}
+std::multimap<std::string, TypeInfo*>& ByShortName() {
+    static std::multimap<std::string, TypeInfo*> m;
+    return m;
+}
+}  // namespace
+
+std::string TypeRegistry::DotName(const char* cppName) {
+    std::string s;
+    for (const char* p = cppName; *p; ++p) {
+        if (*p == ' ') continue;
+        if (p[0] == ':' && p[1] == ':') {
+            s += '.';
+            ++p;
+            continue;
+        }
+        s += *p;
+    }
+    if (s.rfind("engine.", 0) == 0) s = s.substr(7);  // engine types read as plain names
+    return s;
+}
+
+std::string TypeRegistry::ShortName(const std::string& dotted) {
+    const size_t dot = dotted.rfind('.');
+    return dot == std::string::npos ? dotted : dotted.substr(dot + 1);
+}
+
+void TypeRegistry::Add(TypeInfo* info) {
+    ByName()[info->name_] = info;
+    if (info->shortName_ != info->name_) ByShortName().insert({info->shortName_, info});
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name, bool* ambiguous) {
+    if (ambiguous) *ambiguous = false;
+    if (auto it = ByName().find(name); it != ByName().end()) return it->second;
+    auto [lo, hi] = ByShortName().equal_range(name);
+    if (lo == hi) return nullptr;
+    if (std::next(lo) != hi) {
+        if (ambiguous) *ambiguous = true;
+        return nullptr;
+    }
+    return lo->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    for (auto& [n, t] : ByName()) out.push_back(t);
+    return out;
+}
+
+// ---- method bindings -------------------------------------------------------------
+
+const char* ArgKindName(ArgKind k) {
+    switch (k) {
+        case ArgKind::None: return "no argument";
+        case ArgKind::Int: return "an integer";
+        case ArgKind::Float: return "a number";
+        case ArgKind::String: return "a string";
+        case ArgKind::Bool: return "a boolean";
+        case ArgKind::Object: return "an object reference";
+    }
+    return "?";
+}
+
+GameObject* ResolveBindingObject(ObjectHandle h) { return static_cast<GameObject*>(ObjectTable::Get(h)); }
+
+bool MethodBinding::Invoke() const { return InvokeWith({}); }
+
+bool MethodBinding::InvokeWith(const BindingArg& dynamicArg) const {
+    Component* c = target.get();
+    if (!c || !method) {
+        Log::Warning("Binding to {} not called: its target is gone", methodName);
+        return false;
+    }
+    const BindingArg& a = (arg.kind() == ArgKind::None && dynamicArg.kind() == method->arg) ? dynamicArg : arg;
+    if (a.kind() != method->arg) {
+        Log::Warning("Binding to {} not called: it takes {}", methodName, ArgKindName(method->arg));
+        return false;
+    }
+    try {
+        method->invoke(c, a);
+    } catch (const std::exception& e) {
+        Log::Error("{}.{} on '{}' failed: {}", c->type().shortName(), method->name, c->name(), e.what());
+    }
+    return true;
+}
+
+namespace {
+bool ReadArg(BindingArg& out, ArgKind kind, const Json& j, ReadContext& c, const std::string& p) {
+    switch (kind) {
+        case ArgKind::None: return true;
+        case ArgKind::Int:
+            if (!j.is_number_integer()) return false;
+            out.value = j.get<int>();
+            return true;
+        case ArgKind::Float:
+            if (!j.is_number()) return false;
+            out.value = j.get<float>();
+            return true;
+        case ArgKind::String:
+            if (!j.is_string()) return false;
+            out.value = j.get<std::string>();
+            return true;
+        case ArgKind::Bool:
+            if (!j.is_boolean()) return false;
+            out.value = j.get<bool>();
+            return true;
+        case ArgKind::Object: {
+            if (!j.is_string() || j.get<std::string>().empty() || j.get<std::string>()[0] != '#') return false;
+            out.value = ObjectHandle{};
+            BindingArg* slot = &out;
+            c.DeferReference({p, j.get<std::string>(), [slot](GameObject* go, const std::string&) {
+                                  slot->value = go->handle();
+                                  return std::string();
+                              }});
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void Codec<MethodBinding>::Read(MethodBinding& v, const Json& j, ReadContext& c, const std::string& p) {
+    v = {};
+    if (!j.is_object()) return ReadTypeError(c, p, "a binding {\"target\", \"component\", \"method\", \"arg\"}", j);
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg")
+            c.Error(p + "/" + it.key(), "unknown field '" + it.key() + "'");
+    if (!j.contains("target") || !j["target"].is_string()) return c.Error(p + "/target", "a binding needs a target object");
+    if (!j.contains("component") || !j["component"].is_string())
+        return c.Error(p + "/component", "a binding needs a component type");
+    if (!j.contains("method") || !j["method"].is_string()) return c.Error(p + "/method", "a binding needs a method");
+
+    const std::string compName = j["component"].get<std::string>();
+    bool ambiguous = false;
+    const TypeInfo* type = TypeRegistry::Find(compName, &ambiguous);
+    if (!type)
+        return c.Error(p + "/component", ambiguous ? "component type '" + compName + "' is ambiguous: use its full name"
+                                                   : "unknown component type '" + compName + "'");
+    v.methodName = compName + "." + j["method"].get<std::string>();
+    v.method = type->FindMethod(j["method"].get<std::string>());
+    if (!v.method) return c.Error(p + "/method", compName + " has no bindable method '" + j["method"].get<std::string>() + "'");
+    if (j.contains("arg")) {
+        if (v.method->arg == ArgKind::None)
+            return c.Error(p + "/arg", v.methodName + " takes no argument");
+        if (!ReadArg(v.arg, v.method->arg, j["arg"], c, p + "/arg"))
+            return c.Error(p + "/arg", v.methodName + " takes " + ArgKindName(v.method->arg) + ", got " + JsonTypeName(j["arg"]));
+    }
+    MethodBinding* slot = &v;
+    c.DeferReference({p + "/target", j["target"].get<std::string>(), [slot, type, compName](GameObject* go, const std::string& comp) {
+                          if (!comp.empty()) return std::string("a binding target names an object; give the component in \"component\"");
+                          Component* found = go->GetComponent(*type);
+                          if (!found) return "'" + go->name() + "' has no " + compName;
+                          slot->target = Ref<Component>(found);
+                          return std::string();
+                      }});
+}
+
+Json Codec<MethodBinding>::Write(const MethodBinding& v, const WriteContext& c) {
+    Json o = Json::object();
+    o["target"] = c.Describe(v.target.get() ? v.target->gameObject() : nullptr, v.target.wasAssigned());
+    o["method"] = v.methodName;
+    switch (v.arg.kind()) {
+        case ArgKind::None: break;
+        case ArgKind::Int: o["arg"] = std::get<int>(v.arg.value); break;
+        case ArgKind::Float: o["arg"] = std::get<float>(v.arg.value); break;
+        case ArgKind::String: o["arg"] = std::get<std::string>(v.arg.value); break;
+        case ArgKind::Bool: o["arg"] = std::get<bool>(v.arg.value); break;
+        case ArgKind::Object: o["arg"] = c.Describe(ObjectTable::Get(std::get<ObjectHandle>(v.arg.value)), true); break;
+    }
+    return o;
+}
+
+void Codec<MethodBinding>::Copy(MethodBinding& d, const MethodBinding& s, const CloneContext& c) {
+    d = s;
+    d.target = Ref<Component>(static_cast<Component*>(ObjectTable::Get(c.Remap(s.target.handle()))));
+    if (s.arg.kind() == ArgKind::Object) d.arg.value = c.Remap(std::get<ObjectHandle>(s.arg.value));
+}
+
+}  // namespace engine
