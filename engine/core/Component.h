@@ -32,6 +32,9 @@ public:
 
     // Runtime state for the scene dump, beyond the reflected fields.
     virtual void DumpState(Json&) const {}
+    // Checks designer settings beyond their types (required references, ranges). Runs
+    // after a scene or template file is loaded, and from --validate.
+    virtual void Validate(DataChecker&) const {}
 
 protected:
     Component() = default;

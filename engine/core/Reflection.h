@@ -62,6 +62,14 @@ public:
         std::shared_ptr<const void> (*load)(const std::string& fullPath, std::string& error)) = 0;
 };
 
+// What a component's own data check reports to (see Component::Validate).
+class DataChecker {
+public:
+    virtual ~DataChecker() = default;
+    virtual void Error(const std::string& message) = 0;
+    virtual void Warning(const std::string& message) = 0;
+};
+
 class CloneContext {
 public:
     virtual ~CloneContext() = default;

@@ -1,0 +1,70 @@
+#include "engine/scene/Project.h"
+
+#include "engine/core/Layers.h"
+#include "engine/data/JsonFile.h"
+
+#include <filesystem>
+
+namespace engine {
+
+Project Project::Load(DataReport& report) {
+    Project p;
+    auto doc = ReadJsonFile(kFile, report);
+    if (!doc) return p;
+    if (!doc->is_object()) {
+        report.Error(kFile, "/", "the project file holds an object");
+        return p;
+    }
+    for (auto it = doc->begin(); it != doc->end(); ++it) {
+        const std::string& k = it.key();
+        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics")
+            report.Error(kFile, "/" + k, "unknown field '" + k + "'");
+    }
+    const Json& scenes = (*doc)["scenes"];
+    if (!scenes.is_array() || scenes.empty()) {
+        report.Error(kFile, "/scenes", "a project needs a list of scenes");
+    } else {
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            const std::string path = "/scenes/" + std::to_string(i);
+            const Json& s = scenes[i];
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") ||
+                !s["file"].is_string()) {
+                report.Error(kFile, path, "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
+                continue;
+            }
+            p.scenes.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
+        }
+    }
+    if (doc->contains("startScene")) {
+        const Json& s = (*doc)["startScene"];
+        if (!s.is_number_integer() || s.get<int>() < 0 || s.get<int>() >= static_cast<int>(p.scenes.size()))
+            report.Error(kFile, "/startScene", "not the number of a scene in the list");
+        else
+            p.startScene = s.get<int>();
+    }
+    if (doc->contains("layers")) {
+        const Json& layers = (*doc)["layers"];
+        if (!layers.is_object()) report.Error(kFile, "/layers", "layers are {\"8\": \"Player\", ...}");
+        for (auto it = layers.begin(); layers.is_object() && it != layers.end(); ++it) {
+            int n = -1;
+            try {
+                n = std::stoi(it.key());
+            } catch (...) {
+            }
+            if (n < 8 || n >= Layers::kCount || !it.value().is_string()) {
+                report.Error(kFile, "/layers/" + it.key(), "a user layer is a number from 8 to 31 with a name");
+                continue;
+            }
+            Layers::SetName(n, it.value().get<std::string>());
+        }
+    }
+    if (doc->contains("physics")) {
+        if ((*doc)["physics"].is_string())
+            p.physicsSettings = (*doc)["physics"].get<std::string>();
+        else
+            report.Error(kFile, "/physics", "the physics settings file path");
+    }
+    return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The project file (project.json at the root of the data folder): the scene list, the
+// layer names and the settings files of the engine systems.
+//   { "scenes": [ { "name": "Start", "file": "scenes/start.json" }, ... ],
+//     "startScene": 0,
+//     "layers": { "8": "Player", "9": "Enemy" },
+//     "physics": "settings/physics.json" }
+
+#include "engine/data/DataReport.h"
+#include "engine/scene/SceneManager.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Project {
+    std::vector<SceneEntry> scenes;
+    int startScene = 0;
+    std::string physicsSettings;  // "" when none
+
+    static constexpr const char* kFile = "project.json";
+    // Reads project.json under the data folder; sets the layer names it gives.
+    static Project Load(DataReport& report);
+};
+
+}  // namespace engine

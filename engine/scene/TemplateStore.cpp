@@ -1,0 +1,73 @@
+#include "engine/scene/TemplateStore.h"
+
+#include "engine/data/JsonFile.h"
+#include "engine/scene/Instantiate.h"
+
+namespace engine {
+
+TemplateStore& TemplateStore::Get() {
+    static TemplateStore store;
+    return store;
+}
+
+std::string TemplateStore::FileOf(const std::string& reference) {
+    if (reference.size() < 2 || reference[0] != '@') return "";
+    const std::string rel = reference.substr(1);
+    if (rel.find("..") != std::string::npos || rel[0] == '/' || rel.find('\\') != std::string::npos) return "";
+    return rel + ".json";
+}
+
+GameObject* TemplateStore::GetTemplate(const std::string& reference, std::string& error, bool toCopy) {
+    if (FileOf(reference).empty()) {
+        error = "'" + reference + "' is not a template reference (\"@templates/name\")";
+        return nullptr;
+    }
+    if (toCopy && loading_.count(reference)) {
+        error = "template " + reference + " places a copy of itself";
+        return nullptr;
+    }
+    DataReport local;
+    GameObject* root = Load(reference, report_ ? *report_ : local);
+    if (!report_) local.Log();
+    if (!root) error = "cannot load template " + reference;
+    return root;
+}
+
+GameObject* TemplateStore::Load(const std::string& reference, DataReport& report) {
+    if (auto it = loaded_.find(reference); it != loaded_.end()) {
+        if (GameObject* root = it->second.get()) return root;
+        loaded_.erase(it);  // its world is gone
+    }
+    const std::string file = FileOf(reference);
+    if (file.empty()) return nullptr;
+    auto doc = ReadJsonFile(file, report);
+    if (!doc) return nullptr;
+
+    DataReport* outer = report_;
+    report_ = &report;
+    loading_.insert(reference);
+    ObjectReader reader(file, report, this);
+    GameObject* root = reader.ReadTemplate(*doc);
+    if (root) loaded_[reference] = Ref<GameObject>(root);  // visible to references from inside
+    reader.ResolveReferences();
+    reader.ValidateComponents();
+    loading_.erase(reference);
+    report_ = outer;
+    return root;
+}
+
+GameObject* TemplateStore::Clone(GameObject* original) { return CloneDetached(original); }
+
+std::string TemplateStore::ReferenceOf(const GameObject* root) const {
+    for (const auto& [ref, obj] : loaded_)
+        if (obj.get() == root) return ref;
+    return "";
+}
+
+void TemplateStore::Clear() {
+    for (auto& [ref, obj] : loaded_)
+        if (GameObject* root = obj.get()) DestroyImmediate(root);
+    loaded_.clear();
+}
+
+}  // namespace engine
