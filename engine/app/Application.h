@@ -1,0 +1,31 @@
+#pragma once
+// The application: command line, window or headless run, the main loop, quit.
+
+#include "engine/app/Options.h"
+
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer = 13, WindowsPlayer = 2, OSXPlayer = 1, Android = 11, IPhonePlayer = 8 };
+
+class Application {
+public:
+    // Runs the game as the command line asks; returns the process exit code.
+    static int Main(int argc, char** argv);
+    static int Run(const Options& options);
+
+    // Ends the main loop after this frame.
+    static void Quit();
+    static bool quitRequested();
+    static bool isHeadless();
+    static RuntimePlatform platform();
+    // Opens a web address in the system browser (never through a shell). Only http(s).
+    static bool OpenURL(const std::string& url);
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);  // -1: as fast as vertical sync allows
+    static bool vSync();
+    static void SetVSync(bool on);
+};
+
+}  // namespace engine

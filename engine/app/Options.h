@@ -1,0 +1,37 @@
+#pragma once
+// What the command line asks the application to do.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;    // stop after this many frames
+    std::optional<double> seconds;    // stop after this much unscaled time
+    std::string scene;                // number or name; "" = the project's start scene
+    std::string dataDir = "data";
+    std::string saveDir;              // "" = the platform's user data folder
+    std::optional<uint32_t> seed;
+    std::string dumpJson;             // file, or "-" for standard output
+    bool validate = false;
+    std::string inputFile;            // recorded or scripted input to play
+    std::string recordFile;           // where to record this session's input
+    std::string screenshotFile;
+    double screenshotAt = 0;
+    int width = 540;
+    int height = 960;
+    int headlessFps = 60;
+    bool verbose = false;
+};
+
+// Parses argv; on --help or an error prints the message and returns the exit code in
+// `exitCode` (nothing returned).
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+
+// $XDG_DATA_HOME/starlance, else ~/.local/share/starlance, else ./save.
+std::string DefaultSaveDir();
+
+}  // namespace engine

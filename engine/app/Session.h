@@ -1,0 +1,39 @@
+#pragma once
+// One run of the game: the world, its systems, the saved store, the start scene and the
+// main loop, headless or in a window.
+
+#include "engine/app/Options.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+
+#include <memory>
+
+namespace engine {
+
+class Session {
+public:
+    explicit Session(Options options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Returns the process exit code.
+    int Run();
+
+private:
+    bool Setup();
+    bool LoadStartScene();
+    int Validate();
+    void Loop();
+    bool Finished() const;
+    void WriteDump() const;
+    void Shutdown();
+
+    Options options_;
+    std::unique_ptr<World> world_;
+    SceneManager scenes_;
+    struct Platform;
+    std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace engine
