@@ -1,0 +1,62 @@
+#pragma once
+// The persistent key-value store: 32-bit integers, 32-bit floats and strings under text
+// keys compared exactly (case and every byte included).
+//
+// - Before Open, and after Close, the store lives in memory only: nothing persists. Tests
+//   and tools rely on that.
+// - A key holds one value of one type. Reading it as another type gives the fallback
+//   (HasKey stays true); setting it with another type replaces the value.
+// - Setting changes the value for readers at once. Nothing reaches the file before
+//   Save(), which commits every change since the last save in one transaction; a crash
+//   loses only the unsaved changes, never part of a save.
+// - Quitting: the application calls Close(), which saves. There is no save in a static
+//   destructor or atexit handler, and none must be relied on: whatever is unsaved when the
+//   process ends without Close() is lost.
+// - A file that cannot be read as a store (not an SQLite database, failing its quick check,
+//   or with another schema) is moved to "<file>.corrupt-YYYYMMDD-HHMMSS" with a logged
+//   error naming both paths, and a fresh store takes its place. Nothing is overwritten.
+//
+// Main-thread only.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Prefs {
+public:
+    // Opens (or creates, with its folders) the store file at `filePath`, closing any store
+    // open before. False only when not even a fresh store can be made there; the error is
+    // logged and the store goes on in memory so that play continues.
+    static bool Open(const std::string& filePath);
+    // Saves, closes the file and empties the store (back to an in-memory store).
+    static void Close();
+    // True while a store file is open.
+    static bool IsOpen();
+    // The open store file; empty when the store is in memory.
+    static const std::string& path();
+
+    static bool HasKey(const std::string& key);
+
+    static int32_t GetInt(const std::string& key) { return GetInt(key, 0); }
+    static int32_t GetInt(const std::string& key, int32_t fallback);
+    static float GetFloat(const std::string& key) { return GetFloat(key, 0.0f); }
+    static float GetFloat(const std::string& key, float fallback);
+    static std::string GetString(const std::string& key) { return GetString(key, std::string()); }
+    static std::string GetString(const std::string& key, const std::string& fallback);
+
+    static void SetInt(const std::string& key, int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    // For tools and tests; the game never deletes a key.
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Commits the changes since the last save. True when they are durable (or there were
+    // none, in which case nothing is written); false, with the changes kept for the next
+    // save, when the write failed (logged).
+    static bool Save();
+};
+
+}  // namespace engine

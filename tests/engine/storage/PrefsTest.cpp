@@ -1,0 +1,404 @@
+// The persistent key-value store: values across restarts, typed reads, crash safety of
+// saves, and what happens to a store file that cannot be used.
+
+#include "engine/core/Log.h"
+#include "engine/storage/CorruptFile.h"
+#include "engine/storage/PrefValue.h"
+#include "engine/storage/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void Write(const std::string& key, const PrefValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) return Prefs::SetInt(key, *i);
+    if (const auto* f = std::get_if<float>(&value)) return Prefs::SetFloat(key, *f);
+    Prefs::SetString(key, std::get<std::string>(value));
+}
+
+// Reads `key` as `type` with fallbacks that no test stores.
+PrefValue Read(const std::string& key, PrefType type) {
+    switch (type) {
+        case PrefType::Int:
+            return Prefs::GetInt(key, -77);
+        case PrefType::Float:
+            return Prefs::GetFloat(key, -77.5f);
+        case PrefType::String:
+            return Prefs::GetString(key, "fallback");
+    }
+    return {};
+}
+
+// Floats compare by bits, so that NaN and -0.0 count only when kept exactly.
+bool Same(const PrefValue& a, const PrefValue& b) {
+    const auto* fa = std::get_if<float>(&a);
+    const auto* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
+    return a == b;
+}
+
+std::string Describe(const PrefValue& value) {
+    std::ostringstream out;
+    std::visit([&](const auto& v) { out << v; }, value);
+    return out.str();
+}
+
+// Runs `body` in a child process and kills the child with SIGKILL as soon as `body` is done.
+void RunThenKill(const std::function<void()>& body) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        body();
+        const char done = 1;
+        if (write(ready[1], &done, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char done = 0;
+    const bool reported = read(ready[0], &done, 1) == 1;
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(reported) << "the child ended before it was done";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+void ExecSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::Close();
+        std::string pattern = ::testing::TempDir() + "prefs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "saves" / "prefs.db";
+    }
+    void TearDown() override {
+        Prefs::Close();
+        fs::remove_all(dir_);
+    }
+    void Restart() {
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(file_.string()));
+    }
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+            if (entry.path().filename().string().starts_with("prefs.db.corrupt-"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(PrefsTest, ValuesOfEveryTypeSurviveARestartWithoutAnExplicitSave) {
+    const std::vector<std::pair<std::string, PrefValue>> values = {
+        {"Coins", 1250},
+        {"lowest", std::numeric_limits<int32_t>::min()},
+        {"highest", std::numeric_limits<int32_t>::max()},
+        {"Volume", 0.1f},
+        {"negativeZero", -0.0f},
+        {"huge", std::numeric_limits<float>::infinity()},
+        {"notANumber", std::numeric_limits<float>::quiet_NaN()},
+        {"SelectedPlayer", "Player2"s},
+        {"empty", ""s},
+        {"unicode", "Пилот 🚀 «ок»"s},
+        {"zeroByte", "a\0b"s},
+    };
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    EXPECT_TRUE(Prefs::IsOpen());
+    EXPECT_EQ(Prefs::path(), file_.string());
+    for (const auto& [key, value] : values) Write(key, value);
+
+    Restart();  // Close saves.
+
+    for (const auto& [key, value] : values) {
+        EXPECT_TRUE(Prefs::HasKey(key)) << key;
+        PrefValue read = Read(key, TypeOf(value));
+        EXPECT_TRUE(Same(read, value)) << key << ": " << Describe(read) << " vs " << Describe(value);
+    }
+}
+
+TEST_F(PrefsTest, KeysAreExactTextIncludingQuotesAndUnicode) {
+    const std::vector<std::string> keys = {
+        "highScore3", "HighScore3",  "highscore3", "it's",  "say \"hi\"", "'); DROP TABLE prefs; --",
+        "Ключ",       "ship ✈ 飞船", "",           "a\0b"s, "a",
+    };
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    for (size_t i = 0; i < keys.size(); ++i) Prefs::SetInt(keys[i], static_cast<int32_t>(i) + 1);
+
+    Restart();
+
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(Prefs::GetInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
+    EXPECT_FALSE(Prefs::HasKey("highScore3 "));
+    EXPECT_FALSE(Prefs::HasKey("Ключи"));
+}
+
+TEST_F(PrefsTest, AbsentKeysGiveTheFallbacks) {
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::SetInt("Coins", 5);
+    EXPECT_FALSE(Prefs::HasKey("Diamonds"));
+    EXPECT_EQ(Prefs::GetInt("Diamonds"), 0);
+    EXPECT_EQ(Prefs::GetInt("Diamonds", 3), 3);
+    EXPECT_EQ(Prefs::GetFloat("Music"), 0.0f);
+    EXPECT_EQ(Prefs::GetFloat("Music", 1.0f), 1.0f);
+    EXPECT_EQ(Prefs::GetString("ControlType"), "");
+    EXPECT_EQ(Prefs::GetString("ControlType", "Drag"), "Drag");
+}
+
+TEST_F(PrefsTest, ReadingAsAnotherTypeGivesTheFallbackAndTheKeyStays) {
+    const std::vector<PrefValue> stored = {7, 0.5f, "7"s};
+    const std::vector<PrefType> types = {PrefType::Int, PrefType::Float, PrefType::String};
+    const std::vector<PrefValue> fallbacks = {-77, -77.5f, "fallback"s};
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    for (const PrefValue& value : stored) {
+        Write("key", value);
+        for (PrefType type : types) {
+            if (type == TypeOf(value)) continue;
+            EXPECT_EQ(Read("key", type), fallbacks[static_cast<int>(type)]) << Describe(value);
+            EXPECT_TRUE(Prefs::HasKey("key"));
+        }
+    }
+}
+
+TEST_F(PrefsTest, SettingAnotherTypeReplacesTheValue) {
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::SetInt("ControlType", 1);
+    Prefs::Save();
+    Prefs::SetString("ControlType", "Tap");
+
+    Restart();
+
+    EXPECT_EQ(Prefs::GetInt("ControlType", -1), -1);
+    EXPECT_EQ(Prefs::GetString("ControlType"), "Tap");
+}
+
+TEST_F(PrefsTest, BeforeOpenTheStoreIsInMemoryAndNothingPersists) {
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_EQ(Prefs::path(), "");
+    Prefs::SetInt("Coins", 40);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 40);
+    EXPECT_TRUE(Prefs::Save());
+
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    Prefs::SetInt("Diamonds", 2);
+    Prefs::Close();
+
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_FALSE(Prefs::HasKey("Diamonds"));
+}
+
+TEST_F(PrefsTest, DeletedKeysStayDeletedAfterARestart) {
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::Save();
+    Prefs::DeleteKey("a");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+
+    Prefs::DeleteAll();
+    Prefs::SetString("c", "kept");
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(Prefs::GetString("c"), "kept");
+}
+
+TEST_F(PrefsTest, AKilledProcessKeepsWhatItSavedAndNothingElse) {
+    RunThenKill([&] {
+        Prefs::Open(file_.string());
+        Prefs::SetInt("Coins", 100);
+        Prefs::SetString("SelectedPlayer", "Player1");
+        Prefs::Save();
+        Prefs::SetInt("Coins", 999);
+        Prefs::SetFloat("soundVolume", 0.25f);
+    });
+
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 100);
+    EXPECT_EQ(Prefs::GetString("SelectedPlayer"), "Player1");
+    EXPECT_FALSE(Prefs::HasKey("soundVolume"));
+}
+
+TEST_F(PrefsTest, AProcessKilledRightAfterSaveLosesNothing) {
+    RunThenKill([&] {
+        Prefs::Open(file_.string());
+        for (int level = 0; level < 50; ++level)
+            Prefs::SetInt("highScore" + std::to_string(level), level * 10);
+        Prefs::SetFloat("Music", 0.75f);
+        Prefs::SetString("LastClaimDate", "2024-05-01 10:00:00");
+        Prefs::Save();
+    });
+
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    for (int level = 0; level < 50; ++level)
+        EXPECT_EQ(Prefs::GetInt("highScore" + std::to_string(level)), level * 10);
+    EXPECT_EQ(Prefs::GetFloat("Music"), 0.75f);
+    EXPECT_EQ(Prefs::GetString("LastClaimDate"), "2024-05-01 10:00:00");
+}
+
+struct UnusableFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class PrefsUnusableFileTest : public PrefsTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(PrefsUnusableFileTest, IsMovedAsideWithItsBytesAndAFreshStoreTakesItsPlace) {
+    fs::create_directories(file_.parent_path());
+    GetParam().make(file_);
+    const std::string original = ReadBytes(file_);
+    LogCapture log;
+
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+
+    const std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), original);
+    const bool namesBoth = std::any_of(log.lines().begin(), log.lines().end(), [&](const LogLine& line) {
+        return line.level == LogLevel::Error && line.text.find(file_.string()) != std::string::npos &&
+               line.text.find(aside[0].string()) != std::string::npos;
+    });
+    EXPECT_TRUE(namesBoth);
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    Prefs::SetInt("Coins", 12);
+
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 12);
+    EXPECT_FALSE(log.Contains("not a usable store"));
+    EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsUnusableFileTest,
+    ::testing::Values(
+        UnusableFile{"GarbageBytes",
+                     [](const fs::path& file) {
+                         std::string bytes;
+                         for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 37 + 11) % 256);
+                         WriteBytes(file, bytes);
+                     }},
+        UnusableFile{"ForeignSchema",
+                     [](const fs::path& file) {
+                         ExecSql(file,
+                                 "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT);"
+                                 "INSERT INTO users(name) VALUES('pilot');");
+                     }},
+        UnusableFile{"NewerSchemaVersion",
+                     [](const fs::path& file) {
+                         ExecSql(file,
+                                 "CREATE TABLE meta(key TEXT PRIMARY KEY, value);"
+                                 "INSERT INTO meta VALUES('schema_version', 2);"
+                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);");
+                     }},
+        UnusableFile{"DamagedPages",
+                     [](const fs::path& file) {
+                         ExecSql(
+                             file,
+                             "PRAGMA page_size = 1024; CREATE TABLE t(x); "
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                             "INSERT INTO t SELECT printf('%0100d', i) FROM n;");
+                         std::string bytes = ReadBytes(file);
+                         for (size_t i = 1024 + 8; i < 3 * 1024; ++i) bytes[i] = '\x5a';
+                         WriteBytes(file, bytes);
+                     }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PrefsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
+    fs::create_directories(file_.parent_path());
+    const std::time_t now = std::time(nullptr);
+    std::string error;
+    WriteBytes(file_, "first");
+    WriteBytes(file_.string() + "-wal", "first log");
+    const fs::path first = MoveFileAside(file_, now, error);
+    WriteBytes(file_, "second");
+    const fs::path second = MoveFileAside(file_, now, error);
+
+    ASSERT_FALSE(first.empty()) << error;
+    ASSERT_FALSE(second.empty()) << error;
+    EXPECT_EQ(second.string(), first.string() + "-1");
+    EXPECT_EQ(ReadBytes(first), "first");
+    EXPECT_EQ(ReadBytes(first.string() + "-wal"), "first log");
+    EXPECT_EQ(ReadBytes(second), "second");
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
+}
+
+TEST_F(PrefsTest, SaveWithoutChangesWritesNothing) {
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::SetInt("Coins", 3);
+    Prefs::SetString("FirstTimeGame", "no");
+    ASSERT_TRUE(Prefs::Save());
+    const std::string store = ReadBytes(file_);
+    const std::string log = ReadBytes(file_.string() + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    EXPECT_TRUE(Prefs::Save());
+
+    EXPECT_EQ(ReadBytes(file_), store);
+    EXPECT_EQ(ReadBytes(file_.string() + "-wal"), log);
+}
+
+TEST_F(PrefsTest, WhenNoStoreCanBeMadePlayGoesOnInMemory) {
+    WriteBytes(dir_ / "saves", "a file where the folder should be");
+    LogCapture log;
+
+    EXPECT_FALSE(Prefs::Open(file_.string()));
+
+    EXPECT_TRUE(log.Contains((dir_ / "saves").string(), LogLevel::Error));
+    EXPECT_FALSE(Prefs::IsOpen());
+    Prefs::SetInt("Coins", 8);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 8);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(ReadBytes(dir_ / "saves"), "a file where the folder should be");
+}
+
+}  // namespace
