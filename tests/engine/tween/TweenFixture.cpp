@@ -1,0 +1,3 @@
+#include "TweenFixture.h"
+
+SL_REFLECT(test::FakeTint) {}
