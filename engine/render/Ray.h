@@ -1,0 +1,15 @@
+#pragma once
+// A half-line from `origin` along the unit vector `direction`.
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
