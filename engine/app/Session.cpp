@@ -1,14 +1,29 @@
 #include "engine/app/Session.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputPlayback.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/TemplateStore.h"
 #include "engine/scene/Validator.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +33,23 @@
 namespace engine {
 
 // The systems that talk to the machine: window, input, sound, drawing, physics, tweens.
-struct Session::Platform {};
+// They are added to the world in frame order: input first, drawing last.
+struct Session::Platform {
+    std::unique_ptr<Window> window;
+    InputSystem input;
+    InputPlayback playback;
+    InputRecorder recorder;
+    UiSystem ui;
+    std::unique_ptr<PhysicsSystem> physics;
+    TweenSystem tweens;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<RenderSystem> render;
+    bool screenshotTaken = false;
+
+    ~Platform() {
+        if (render) render->RemoveOverlay(&ui);
+    }
+};
 
 Session::Session(Options options) : options_(std::move(options)) {}
 
@@ -33,7 +64,17 @@ int Session::Run() {
     world_->AddSystem(&scenes_);
     AssetCache::SetRoot(options_.dataDir);
     if (options_.seed) Random::InitState(*options_.seed);
+    DataReport projectReport;
+    project_ = Project::Load(projectReport);
+    physicsSettings_ = project_.physicsSettings.empty()
+                           ? PhysicsSettings{}
+                           : PhysicsSettings::Load(AssetCache::FullPath(project_.physicsSettings));
+    scenes_.SetSceneList(project_.scenes);
     if (options_.validate) return Validate();
+    if (!projectReport.ok()) {
+        PrintIssues(projectReport);
+        return 1;
+    }
     if (!Setup()) return 1;
     if (!LoadStartScene()) {
         Shutdown();
@@ -44,11 +85,15 @@ int Session::Run() {
     return 0;
 }
 
+void Session::PrintIssues(const DataReport& report) {
+    for (const DataIssue& i : report.issues())
+        std::fprintf(stderr, "%s: %s\n", i.warning ? "warning" : "error", i.ToString().c_str());
+}
+
 int Session::Validate() {
     DataReport report;
     ValidateDataFolder(report);
-    for (const DataIssue& i : report.issues())
-        std::fprintf(stderr, "%s: %s\n", i.warning ? "warning" : "error", i.ToString().c_str());
+    PrintIssues(report);
     std::fprintf(stderr, "%zu error(s), %zu warning(s)\n", report.errorCount(), report.warningCount());
     return report.ok() ? 0 : 1;
 }
@@ -57,14 +102,57 @@ bool Session::Setup() {
     const std::string saveDir = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
     Prefs::Open((std::filesystem::path(saveDir) / "prefs.db").string());
     platform_ = std::make_unique<Platform>();
+    Platform& p = *platform_;
+
+    std::unique_ptr<RenderBackend> backend;
+    if (options_.headless) {
+        Screen::SetSize(options_.width, options_.height);
+        if (options_.screenshotFile.empty())
+            backend = std::make_unique<NullBackend>(options_.width, options_.height);
+        else
+            backend = std::make_unique<OffscreenBackend>(options_.width, options_.height);
+    } else {
+        std::string error;
+        p.window = Window::Open(options_.width, options_.height, error);
+        if (!p.window) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return false;
+        }
+        backend = std::make_unique<SdlBackend>(p.window->renderer());
+        p.input.SetWindowToPixelScale(p.window->pixelScale());
+    }
+
+    world_->AddSystem(&p.input);
+    world_->AddSystem(&p.ui);
+    p.physics = std::make_unique<PhysicsSystem>(*world_, physicsSettings_);
+    world_->AddSystem(p.physics.get());
+    world_->AddSystem(&p.tweens);
+    p.audio = AudioSystem::Create(options_.headless);
+    world_->AddSystem(p.audio.get());
+    p.render = std::make_unique<RenderSystem>(std::move(backend));
+    p.render->AddOverlay(&p.ui);
+    world_->AddSystem(p.render.get());
+
+    if (!options_.inputFile.empty()) {
+        if (!p.playback.Load(options_.inputFile)) {
+            std::fprintf(stderr, "error: %s\n", p.playback.error().c_str());
+            return false;
+        }
+        p.input.SetPlayback(&p.playback);
+    }
+    if (!options_.recordFile.empty()) {
+        if (!p.recorder.Open(options_.recordFile)) {
+            std::fprintf(stderr, "error: cannot record input to %s\n", options_.recordFile.c_str());
+            return false;
+        }
+        p.input.SetRecorder(&p.recorder);
+    }
     return true;
 }
 
 bool Session::LoadStartScene() {
     DataReport report;
-    Project project = Project::Load(report);
-    scenes_.SetSceneList(project.scenes);
-    int index = project.startScene;
+    int index = project_.startScene;
     if (!options_.scene.empty()) {
         index = scenes_.IndexOf(options_.scene);
         if (index < 0) {
@@ -81,11 +169,10 @@ bool Session::LoadStartScene() {
             return false;
         }
     }
-    if (report.ok()) scenes_.LoadNow(index, report);
+    scenes_.LoadNow(index, report);
     if (!report.ok()) {
         // The game refuses to start on invalid data.
-        for (const DataIssue& i : report.issues())
-            std::fprintf(stderr, "%s: %s\n", i.warning ? "warning" : "error", i.ToString().c_str());
+        PrintIssues(report);
         std::fprintf(stderr, "The data has %zu error(s); run with --validate to check the whole folder.\n",
                      report.errorCount());
         return false;
@@ -96,14 +183,37 @@ bool Session::LoadStartScene() {
 
 bool Session::Finished() const {
     if (Application::quitRequested()) return true;
+    if (platform_ && platform_->input.quitRequested()) return true;
     if (options_.frames && Time::frameCount() >= *options_.frames) return true;
     if (options_.seconds && Time::unscaledTime() + 1e-6 >= *options_.seconds) return true;
     return false;
 }
 
+void Session::MaybeScreenshot() {
+    Platform& p = *platform_;
+    if (options_.screenshotFile.empty() || p.screenshotTaken) return;
+    if (Time::unscaledTime() + 1e-6 < options_.screenshotAt) return;
+    p.render->RequestScreenshot(options_.screenshotFile);
+    p.screenshotTaken = true;
+}
+
 void Session::Loop() {
-    const float dt = 1.f / static_cast<float>(options_.headlessFps);
-    while (!Finished()) world_->Step(dt);
+    Platform& p = *platform_;
+    const float fixedDt = 1.f / static_cast<float>(options_.headlessFps);
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!Finished()) {
+        float dt = fixedDt;
+        if (p.window) {
+            p.window->PumpEvents(p.input);
+            const uint64_t now = SDL_GetPerformanceCounter();
+            dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+            last = now;
+        }
+        for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
+        MaybeScreenshot();
+        world_->Step(dt);
+        if (p.window) p.window->Pace(Application::targetFrameRate(), Application::vSync());
+    }
 }
 
 void Session::WriteDump() const {

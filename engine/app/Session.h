@@ -4,6 +4,8 @@
 
 #include "engine/app/Options.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 
 #include <memory>
@@ -26,10 +28,14 @@ private:
     int Validate();
     void Loop();
     bool Finished() const;
+    void MaybeScreenshot();
     void WriteDump() const;
     void Shutdown();
+    static void PrintIssues(const DataReport& report);
 
     Options options_;
+    Project project_;
+    PhysicsSettings physicsSettings_;
     std::unique_ptr<World> world_;
     SceneManager scenes_;
     struct Platform;

@@ -1,0 +1,74 @@
+#include "engine/app/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display available (") + SDL_GetError() +
+                "). Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen.";
+        return nullptr;
+    }
+    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!w) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "). Run with --headless to play without one.";
+        SDL_Quit();
+        return nullptr;
+    }
+    bool vsync = true;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        vsync = false;
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        SDL_DestroyWindow(w);
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}", info.name);
+    return std::unique_ptr<Window>(new Window(w, r, vsync));
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+float Window::pixelScale() const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+}
+
+void Window::PumpEvents(InputSystem& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            input.SetWindowToPixelScale(pixelScale());
+        input.FeedSdlEvent(e);
+    }
+}
+
+void Window::Pace(int targetFrameRate, bool vsync) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (targetFrameRate > 0 && !(vsync && vsync_) && frameStart_ != 0) {
+        const double frame = 1.0 / targetFrameRate;
+        const double spent = static_cast<double>(now - frameStart_) / static_cast<double>(freq);
+        if (spent < frame) SDL_Delay(static_cast<uint32_t>((frame - spent) * 1000.0));
+    }
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+SL_REFLECT(Graphic) {
+    t.Field("color", &Graphic::color);
+    t.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+Color Graphic::drawnColor() const {
+    Color c = color * stateTint_;
+    c.a *= stateAlpha_;
+    return c;
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+}  // namespace engine

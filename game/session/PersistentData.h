@@ -1,0 +1,25 @@
+#pragma once
+// Carries the level chosen on the level map into the gameplay scene. Survives scene
+// loads; a newcomer replaces the existing one.
+
+#include "engine/core/GameObject.h"
+
+#include <string>
+
+class PersistentData : public engine::Behaviour {
+    SL_COMPONENT(PersistentData, engine::Behaviour)
+public:
+    static PersistentData* instance;
+    // A request to the main menu to open a panel on arrival ("level" opens the level map).
+    static std::string specificPanel;
+
+    // The level index chosen on the level map; -1 continues from the furthest level.
+    int customSelectedLevel = -1;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Level buttons of the level map, with their 1-based level number.
+    void CustomSelectedLevel(int levelNum);
+};

@@ -1,0 +1,122 @@
+// The application run headless: start-up on good and bad data, --validate, the dump,
+// and the saved store written on quit.
+
+#include "support/TestComponents.h"
+
+#include "engine/app/Application.h"
+#include "engine/storage/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixtures = std::string(STARLANCE_SOURCE_DIR) + "/tests/engine/app/fixtures";
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "starlance-app-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Options Headless(const std::string& data) const {
+        Options o;
+        o.headless = true;
+        o.dataDir = kFixtures + "/" + data;
+        o.saveDir = (dir_ / "save").string();
+        o.frames = 10;
+        return o;
+    }
+    fs::path dir_;
+};
+
+// Sets a saved value at start without saving: only the save on quit can keep it.
+class PrefWriter : public Behaviour {
+    SL_COMPONENT(PrefWriter, Behaviour)
+public:
+    std::string key, value;
+    void Start() override { Prefs::SetString(key, value); }
+};
+
+}  // namespace
+
+SL_REFLECT(PrefWriter) { t.Field("key", &PrefWriter::key).Field("value", &PrefWriter::value); }
+
+TEST_F(ApplicationTest, HeadlessRunDumpsTheSceneTreeWithItsFields) {
+    Options o = Headless("good");
+    o.dumpJson = (dir_ / "dump.json").string();
+    ASSERT_EQ(Application::Run(o), 0);
+    std::ifstream in(o.dumpJson);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["frame"], 10);
+    EXPECT_EQ(dump["activeScene"], "Start");
+    const auto& objects = dump["scenes"][1]["objects"];
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["children"][1]["name"], "Right");
+    EXPECT_EQ(objects[0]["children"][1]["scale"], nlohmann::json::array({2.0, 2.0, 2.0}));
+    EXPECT_EQ(objects[1]["name"], "Beacon");
+    EXPECT_EQ(objects[1]["tag"], "Finish");
+    EXPECT_EQ(objects[1]["layer"], "Player");
+    EXPECT_EQ(objects[1]["children"][0]["worldPosition"], nlohmann::json::array({0.0, 3.5, 0.0}));
+}
+
+TEST_F(ApplicationTest, SecondsAndSceneChooseTheRun) {
+    Options o = Headless("good");
+    o.frames.reset();
+    o.seconds = 0.5;
+    o.scene = "Second";
+    o.dumpJson = (dir_ / "dump.json").string();
+    ASSERT_EQ(Application::Run(o), 0);
+    std::ifstream in(o.dumpJson);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["frame"], 30);
+    EXPECT_EQ(dump["activeScene"], "Second");
+
+    o.scene = "1";
+    EXPECT_EQ(Application::Run(o), 0);
+    o.scene = "Nowhere";
+    EXPECT_EQ(Application::Run(o), 1);
+}
+
+TEST_F(ApplicationTest, ValidateExitsZeroOnGoodDataAndOneWithMessagesOnBad) {
+    Options good = Headless("good");
+    good.validate = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Application::Run(good), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("0 error(s)"), std::string::npos);
+
+    Options bad = Headless("bad");
+    bad.validate = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Application::Run(bad), 1);
+    const std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("scenes/start.json: /objects/0/components/0/type: unknown component type 'NoSuchComponent'"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("templates/missing.json: /: cannot open file"), std::string::npos) << out;
+    EXPECT_NE(out.find("templates/broken.json: 2:1: malformed JSON"), std::string::npos) << out;
+}
+
+TEST_F(ApplicationTest, InvalidDataRefusesToStart) {
+    Options o = Headless("bad");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Application::Run(o), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--validate"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, ValuesSetDuringTheRunAreSavedOnQuit) {
+    Options o = Headless("writer");
+    ASSERT_EQ(Application::Run(o), 0);
+    EXPECT_FALSE(Prefs::IsOpen()) << "closed on quit";
+    Prefs::Open((dir_ / "save" / "prefs.db").string());
+    EXPECT_EQ(Prefs::GetString("NotFirstTime"), "true");
+    Prefs::Close();
+}

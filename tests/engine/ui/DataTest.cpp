@@ -1,0 +1,70 @@
+// Canvases written as scene data: every widget's settings, references and bindings load
+// and work; a button binding that names something missing is a load error with its path.
+
+#include "UiTestSupport.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+
+TEST(UiDataTest, TheFixtureCanvasLoadsAndItsBindingsWork) {
+    test::FixtureWorld w;
+    ASSERT_TRUE(w.report.ok()) << w.report.issues().front().ToString();
+    auto* recorder = w.Find<test::Recorder>("Menu");
+    auto* play = w.Find<Button>("Canvas/Panel/Play");
+    auto* slider = w.Find<Slider>("Canvas/Panel/Slider");
+    auto* sound = w.Find<Toggle>("Canvas/Panel/Sound");
+    auto* scroll = w.Find<ScrollRect>("Canvas/Panel/LevelMap");
+    ASSERT_TRUE(recorder && play && slider && sound && scroll);
+    EXPECT_FLOAT_EQ(slider->value, 0.3f);
+    EXPECT_EQ(slider->fillRect.get(), w.Find<RectTransform>("Canvas/Panel/Slider/FillArea/Fill"));
+    EXPECT_EQ(scroll->content.get(), w.Find<RectTransform>("Canvas/Panel/LevelMap/Viewport/Content"));
+    EXPECT_EQ(w.Find<Text>("Canvas/Panel/Title")->text, "STARLANCE");
+
+    w.Tap(test::CentreOf(play->GetComponent<RectTransform>()));
+    EXPECT_EQ(recorder->clicks, 1);
+    w.Tap(test::CentreOf(sound->GetComponent<RectTransform>()));
+    EXPECT_EQ(recorder->states, (std::vector<bool>{false}));
+    slider->SetValue(0.8f);
+    EXPECT_EQ(recorder->values, (std::vector<float>{0.8f}));
+}
+
+TEST(UiDataTest, ABadButtonBindingIsALoadErrorNamingItsPath) {
+    struct Case {
+        const char* what;
+        std::string binding;
+        std::string path, message;
+    };
+    const Case cases[] = {
+        {"missing object", R"({"target": "#Nobody", "component": "Recorder", "method": "Click"})", "/onClick/0/target",
+         "no object 'Nobody'"},
+        {"missing component", R"({"target": "#Canvas", "component": "Recorder", "method": "Click"})",
+         "/onClick/0/target", "'Canvas' has no Recorder"},
+        {"missing method", R"({"target": "#Menu", "component": "Recorder", "method": "Clik"})", "/onClick/0/method",
+         "Recorder has no bindable method 'Clik'"},
+        {"argument of the wrong type", R"({"target": "#Menu", "component": "Recorder", "method": "Value", "arg": "loud"})",
+         "/onClick/0/arg", "takes a number"},
+        {"unknown component type", R"({"target": "#Menu", "component": "Recordr", "method": "Click"})",
+         "/onClick/0/component", "unknown component type 'Recordr'"},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld tw;
+        DataReport report;
+        const std::string doc = R"({"objects": [
+            {"name": "Menu", "components": [{"type": "Recorder"}]},
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+                {"name": "Play", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                    {"type": "Button", "onClick": [)" + c.binding + R"(]}]}]}]})";
+        test::LoadSceneText(tw, doc, "scenes/menu.json", report);
+        const std::string path = "/objects/1/children/0/components/2" + c.path;
+        EXPECT_TRUE(report.Has("scenes/menu.json", path, c.message))
+            << c.what << ": got " << (report.issues().empty() ? "no error" : report.issues().front().ToString());
+    }
+}
