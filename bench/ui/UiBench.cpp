@@ -6,28 +6,74 @@
 //   ResizeFrame    a pass after the screen changed size: every rectangle laid out again
 //   HitTests       1,000 pointer hits over the laid-out canvas
 //   DrawFrame      pushing every image into a draw list
+//   WholeFrame     a world frame with input, the event system, the UI and the null renderer
+// Every benchmark reports the heap allocations it made per iteration ("allocs"); a
+// steady frame makes none.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <random>
+
+namespace {
+size_t allocations = 0;
+}  // namespace
+
+// Counts every heap allocation of the program. GCC cannot tell that these replace the
+// global operators as a pair, and warns about malloc meeting delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 using namespace engine;
 
 namespace {
 
+// Reports the allocations made while the benchmark loop ran, per iteration.
+class AllocationCount {
+public:
+    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations) {}
+    ~AllocationCount() {
+        state_.counters["allocs"] =
+            static_cast<double>(allocations - start_) / static_cast<double>(state_.iterations());
+    }
+
+private:
+    benchmark::State& state_;
+    size_t start_;
+};
+
 constexpr int kPanels = 10;
 constexpr int kPerPanel = 49;  // with the panels: 500 widgets
 
-RectTransform* AddRect(Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
+RectTransform* AddRect(Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                       Vector2 size) {
     GameObject* go = GameObject::Create("Widget");
     go->transform()->SetParent(parent, false);
     auto* rt = go->AddComponent<RectTransform>();
@@ -60,22 +106,29 @@ struct UiScene {
 };
 
 void FirstLayout(benchmark::State& state) {
+    size_t timed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<UiScene>();
         state.ResumeTiming();
+        const size_t before = allocations;
         Canvas::UpdateAll(true);
+        timed += allocations - before;
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
     }
+    state.counters["allocs"] = static_cast<double>(timed) / static_cast<double>(state.iterations());
 }
 BENCHMARK(FirstLayout)->Unit(benchmark::kMicrosecond);
 
 void SteadyFrame(benchmark::State& state) {
     UiScene scene;
     Canvas::UpdateAll(true);
-    for (auto _ : state) Canvas::UpdateAll(true);
+    {
+        AllocationCount count(state);
+        for (auto _ : state) Canvas::UpdateAll(true);
+    }
     state.counters["nodes"] = static_cast<double>(scene.canvas->tree().nodes().size());
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
@@ -84,6 +137,7 @@ void ResizeFrame(benchmark::State& state) {
     UiScene scene;
     Canvas::UpdateAll(true);
     int frame = 0;
+    AllocationCount count(state);
     for (auto _ : state) {
         Screen::SetSize(++frame % 2 ? 600 : 540, 960);
         Canvas::UpdateAll(true);
@@ -100,6 +154,7 @@ void HitTests(benchmark::State& state) {
     std::vector<Vector2> points(1000);
     for (Vector2& p : points) p = {x(random), y(random)};
     int hits = 0;
+    AllocationCount count(state);
     for (auto _ : state) {
         for (const Vector2& p : points) hits += Canvas::RaycastAll(p) != nullptr;
         benchmark::DoNotOptimize(hits);
@@ -111,14 +166,39 @@ BENCHMARK(HitTests)->Unit(benchmark::kMicrosecond);
 void DrawFrame(benchmark::State& state) {
     UiScene scene;
     DrawList list;
-    for (auto _ : state) {
-        list.Reset(540, 960);
-        Canvas::DrawAll(list);
-        benchmark::DoNotOptimize(list.vertices().data());
+    list.Reset(540, 960);
+    Canvas::DrawAll(list);
+    {
+        AllocationCount count(state);
+        for (auto _ : state) {
+            list.Reset(540, 960);
+            Canvas::DrawAll(list);
+            benchmark::DoNotOptimize(list.vertices().data());
+        }
     }
     state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
 }
 BENCHMARK(DrawFrame)->Unit(benchmark::kMicrosecond);
+
+void WholeFrame(benchmark::State& state) {
+    UiScene scene;
+    InputSystem input;
+    UiSystem ui;
+    RenderSystem render(std::make_unique<NullBackend>(540, 960));
+    scene.world.AddSystem(&input);
+    scene.world.AddSystem(&ui);
+    scene.world.AddSystem(&render);
+    render.AddOverlay(&ui);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    input.PointerDown(0, {270, 480});  // held over a widget the whole time
+    for (int i = 0; i < 3; ++i) scene.world.Step(1.f / 60.f);
+    {
+        AllocationCount count(state);
+        for (auto _ : state) scene.world.Step(1.f / 60.f);
+    }
+    render.RemoveOverlay(&ui);
+}
+BENCHMARK(WholeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

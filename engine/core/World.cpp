@@ -10,6 +10,10 @@ World* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 16;
 }  // namespace
 
+WorldSystem::~WorldSystem() {
+    if (current) current->RemoveSystem(this);
+}
+
 TimeState& Time::state() {
     static TimeState s;
     return s;

@@ -26,7 +26,8 @@ namespace engine {
 // A subsystem hooked into the frame (physics, input, tweens, render, scene loading).
 class WorldSystem {
 public:
-    virtual ~WorldSystem() = default;
+    // A system that goes away before its world leaves it, so the world never calls it.
+    virtual ~WorldSystem();
     virtual void FixedStep(float /*dt*/) {}
     virtual void PollInput() {}
     virtual void AfterLateUpdate() {}

@@ -13,6 +13,8 @@ void Button::Press() {
     clicked.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine

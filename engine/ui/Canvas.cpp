@@ -33,14 +33,18 @@ Canvas::~Canvas() {
     std::erase(ordered_, this);
 }
 
-void Canvas::OnUiEnable() { registry().push_back(this); }
+void Canvas::OnUiEnable() {
+    registry().push_back(this);
+}
 
 void Canvas::OnUiDisable() {
     std::erase(registry(), this);
     std::erase(ordered_, this);
 }
 
-const std::vector<Canvas*>& Canvas::All() { return registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return registry();
+}
 
 // ---- screen layout ----------------------------------------------------------------
 
@@ -60,8 +64,8 @@ void Canvas::EnsureLayout() {
     if (isRootCanvas()) PlaceTransform(screen, scale);
     const uint32_t version = transform()->version();
     if (hasMatrix_ && !changed && version == seenTransformVersion_) return;
-    const Matrix4 canvasToScreen = glm::scale(glm::translate(Matrix4(1.f), Vector3(screen * 0.5f, 0.f)),
-                                              Vector3(scale, scale, 1.f));
+    const Matrix4 canvasToScreen =
+        glm::scale(glm::translate(Matrix4(1.f), Vector3(screen * 0.5f, 0.f)), Vector3(scale, scale, 1.f));
     worldToScreen_ = canvasToScreen * transform()->worldToLocalMatrix();
     hasMatrix_ = true;
     seenTransformVersion_ = version;
@@ -89,7 +93,9 @@ Rect Canvas::rect() {
     return rect_;
 }
 
-bool Canvas::isRootCanvas() { return rootCanvas() == this; }
+bool Canvas::isRootCanvas() {
+    return rootCanvas() == this;
+}
 
 Canvas* Canvas::rootCanvas() {
     const uint64_t epoch = structureEpoch();
@@ -116,9 +122,13 @@ void Canvas::UpdateCanvas(bool refreshWidgets) {
     tree_.Layout();
 }
 
-void Canvas::DrawCanvas(DrawList& list) { tree_.Draw(list, scale_); }
+void Canvas::DrawCanvas(DrawList& list) {
+    tree_.Draw(list, scale_);
+}
 
-GameObject* Canvas::Raycast(Vector2 screen) const { return tree_.Raycast(screen); }
+GameObject* Canvas::Raycast(Vector2 screen) const {
+    return tree_.Raycast(screen);
+}
 
 void Canvas::SortOrdered() {
     ordered_.clear();

@@ -64,7 +64,8 @@ public:
     // The whole UI: orders the root canvases, then updates each.
     static void UpdateAll(bool refreshWidgets);
     static void DrawAll(DrawList& list);
-    // The top-most raycast target over every canvas (as last laid out), or null.
+    // The top-most raycast target over every canvas, or null. It looks at the trees as
+    // the last pass left them: call it right after UpdateAll.
     static GameObject* RaycastAll(Vector2 screen);
 
     ~Canvas() override;

@@ -23,7 +23,8 @@ void CanvasTree::Sync(Transform* root) {
 }
 
 bool CanvasTree::Matches(const Transform* t, int parent, size_t& index) const {
-    if (index >= nodes_.size() || nodes_[index].transform != t || nodes_[index].parent != parent) return false;
+    if (index >= nodes_.size() || nodes_[index].transform != t || nodes_[index].parent != parent)
+        return false;
     const int self = static_cast<int>(index++);
     for (const Transform* child : t->children()) {
         if (!child->gameObject()->activeInHierarchy()) continue;
@@ -75,8 +76,8 @@ bool CanvasTree::ClippedOut(const CanvasNode& n) const {
     if (n.clip < 0) return false;
     const Rect& clip = nodes_[n.clip].clipRect;
     const Rect& bounds = n.bounds;
-    return clip.width <= 0 || clip.height <= 0 || bounds.xMin() >= clip.xMax() || bounds.xMax() <= clip.xMin() ||
-           bounds.yMin() >= clip.yMax() || bounds.yMax() <= clip.yMin();
+    return clip.width <= 0 || clip.height <= 0 || bounds.xMin() >= clip.xMax() ||
+           bounds.xMax() <= clip.xMin() || bounds.yMin() >= clip.yMax() || bounds.yMax() <= clip.yMin();
 }
 
 void CanvasTree::Draw(DrawList& list, float scaleFactor) const {
@@ -101,7 +102,8 @@ GameObject* CanvasTree::Raycast(Vector2 screen) const {
     for (size_t i = nodes_.size(); i-- > 0;) {
         const CanvasNode& n = nodes_[i];
         // The box first: it is in the node itself, the rest is behind pointers.
-        if (screen.x < n.bounds.x || screen.y < n.bounds.y || screen.x > n.bounds.xMax() || screen.y > n.bounds.yMax())
+        if (screen.x < n.bounds.x || screen.y < n.bounds.y || screen.x > n.bounds.xMax() ||
+            screen.y > n.bounds.yMax())
             continue;
         if (!n.graphic || !n.rect || !n.graphic->raycastTarget) continue;
         if (n.clip >= 0 && !nodes_[n.clip].clipRect.Contains(screen)) continue;

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-SL_REFLECT(EventSystem) { t.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
+SL_REFLECT(EventSystem) {
+    t.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+}
 
 namespace {
 
@@ -26,19 +28,33 @@ GameObject* CommonAncestor(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
-int TapCount() { return Input::touchCount() > 0 ? Input::GetTouch(0).tapCount : 1; }
+int TapCount() {
+    return Input::touchCount() > 0 ? Input::GetTouch(0).tapCount : 1;
+}
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return registry().empty() ? nullptr : registry().front(); }
+EventSystem* EventSystem::current() {
+    return registry().empty() ? nullptr : registry().front();
+}
 
-EventSystem::~EventSystem() { std::erase(registry(), this); }
+EventSystem::~EventSystem() {
+    std::erase(registry(), this);
+}
 
-void EventSystem::OnUiEnable() { registry().push_back(this); }
+void EventSystem::OnUiEnable() {
+    registry().push_back(this);
+}
 
 void EventSystem::OnUiDisable() {
     std::erase(registry(), this);
     data_ = {};
+}
+
+void EventSystem::DumpState(Json& out) const {
+    const GameObject* selected = selected_.get();
+    out["currentSelectedGameObject"] = selected ? Json(selected->name()) : Json(nullptr);
+    out["pointerOverGameObject"] = pointerOver_;
 }
 
 void EventSystem::Process() {
@@ -106,7 +122,8 @@ void EventSystem::ProcessRelease(GameObject* hit) {
     if (press && data_.eligibleForClick && press == GetEventHandler<IPointerClickHandler>(hit))
         ExecuteEvent<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     if (data_.dragging)
-        ExecuteEvent<IEndDragHandler>(data_.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+        ExecuteEvent<IEndDragHandler>(data_.pointerDrag.get(),
+                                      [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
     data_.pointerPress = nullptr;
     data_.rawPointerPress = nullptr;
     data_.pointerDrag = nullptr;
@@ -121,9 +138,11 @@ void EventSystem::MoveEnter(GameObject* target) {
     if (old == target) return;
     GameObject* common = CommonAncestor(old, target);
     for (Transform* t = old ? old->transform() : nullptr; t && t->gameObject() != common; t = t->parent())
-        ExecuteEvent<IPointerExitHandler>(t->gameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+        ExecuteEvent<IPointerExitHandler>(t->gameObject(),
+                                          [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     data_.pointerEnter = target;
-    for (Transform* t = target ? target->transform() : nullptr; t && t->gameObject() != common; t = t->parent())
+    for (Transform* t = target ? target->transform() : nullptr; t && t->gameObject() != common;
+         t = t->parent())
         ExecuteEvent<IPointerEnterHandler>(t->gameObject(),
                                            [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
@@ -133,6 +152,8 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* hit) {
 }
 
 void EventSystem::Scroll(Vector2 delta) {
+    // Between frames the tree may have changed: lay it out before looking into it.
+    Canvas::UpdateAll(false);
     data_.scrollDelta = delta;
     ExecuteHierarchy<IScrollHandler>(Canvas::RaycastAll(data_.position),
                                      [&](IScrollHandler& h) { h.OnScroll(data_); });

@@ -33,6 +33,7 @@ public:
     // A scroll-wheel step at the pointer: the application feeds it when it has a wheel.
     void Scroll(Vector2 delta);
     const PointerEventData& pointer() const { return data_; }
+    void DumpState(Json& out) const override;
 
     ~EventSystem() override;
 

@@ -16,6 +16,13 @@ Color Graphic::drawnColor() const {
     return c;
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+void Graphic::Validate(DataChecker& checker) const {
+    if (!rectTransform())
+        checker.Warning(type().shortName() + " has no RectTransform on its object and is never drawn");
+}
 
 }  // namespace engine

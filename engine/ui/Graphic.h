@@ -38,6 +38,8 @@ public:
     // Pushes its geometry; called by its canvas in draw order, after layout.
     virtual void DrawGraphic(const UiDrawContext& context) = 0;
 
+    void Validate(DataChecker& checker) const override;
+
 protected:
     Graphic() = default;
 

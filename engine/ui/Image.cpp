@@ -49,7 +49,11 @@ void Image::DrawGraphic(const UiDrawContext& context) {
 
     const RectTransform& rt = context.rect;
     const Rect box = DrawnRect(rt.laidOutRect(), rt.pivot);
+    // The box's corner and edges on screen: every point of the mesh is a blend of them.
     const Matrix4& toScreen = rt.laidOutLocalToScreen();
+    const Vector2 x(toScreen[0]), y(toScreen[1]);
+    const Vector2 origin = Vector2(toScreen[3]) + x * box.x + y * box.y;
+    const Vector2 across = x * box.width, up = y * box.height;
     const UvRect uv = sprite ? sprite->uv() : UvRect{};
     const Color32 color = Color32::From(c);
     Vector2 positions[ImageMesh::kMaxVertices];
@@ -57,8 +61,7 @@ void Image::DrawGraphic(const UiDrawContext& context) {
     Color32 colors[ImageMesh::kMaxVertices];
     for (int i = 0; i < mesh.vertexCount; ++i) {
         const Vector2 n = mesh.points[i];
-        const Vector2 local = box.min() + n * box.size();
-        positions[i] = Vector2(toScreen * Vector4(local, 0.f, 1.f));
+        positions[i] = origin + across * n.x + up * n.y;
         uvs[i] = {uv.u0 + (uv.u1 - uv.u0) * n.x, uv.v1 + (uv.v0 - uv.v1) * n.y};
         colors[i] = color;
     }

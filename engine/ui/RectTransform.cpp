@@ -23,7 +23,14 @@ Canvas* EnabledCanvasOn(GameObject* go) {
 
 }  // namespace
 
-void RectTransform::OnAttached() { self_ = transform(); }
+void RectTransform::DumpState(Json& out) const {
+    out["rect"] = Json::array({rect_.x, rect_.y, rect_.width, rect_.height});
+    out["screenBounds"] = Json::array({bounds_.x, bounds_.y, bounds_.width, bounds_.height});
+}
+
+void RectTransform::OnAttached() {
+    self_ = transform();
+}
 
 void RectTransform::Refresh() {
     BeginLayoutPass();
@@ -55,7 +62,9 @@ Vector2 RectTransform::LocalToScreenPoint(Vector2 local) {
     return Vector2(localToScreen_ * Vector4(local, 0.f, 1.f));
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) { return rect().Contains(ScreenToLocalPoint(screen)); }
+bool RectTransform::ContainsScreenPoint(Vector2 screen) {
+    return rect().Contains(ScreenToLocalPoint(screen));
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Refresh();

@@ -66,6 +66,8 @@ public:
     // Changes (to a value never used before) whenever the rectangle changes.
     uint64_t rectVersion() const { return rectVersion_; }
 
+    void DumpState(Json& out) const override;
+
     // A new unique version number, shared by every layout version in the UI.
     static uint64_t NextVersion() { return ++versionCounter_; }
 

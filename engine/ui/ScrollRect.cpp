@@ -99,9 +99,15 @@ bool ScrollRect::LocalPointer(Vector2 screen, Vector2& local) const {
     return true;
 }
 
+void ScrollRect::Validate(DataChecker& checker) const {
+    if (!content.wasAssigned()) checker.Warning("ScrollRect has no content to scroll");
+}
+
 // ---- dragging ------------------------------------------------------------------------
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     if (!content || !LocalPointer(eventData.position, pointerStart_)) return;
@@ -124,7 +130,9 @@ void ScrollRect::OnDrag(const PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(const PointerEventData& eventData) {
     if (!content) return;
@@ -135,7 +143,8 @@ void ScrollRect::OnScroll(const PointerEventData& eventData) {
     if (horizontal && !vertical && std::fabs(delta.y) > std::fabs(delta.x)) delta = {delta.y, 0};
     // Scrolling towards the top (or right) of the page moves the content down (or left).
     Vector2 position = content->anchoredPosition - delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition);
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition);
     SetContentAnchoredPosition(position);
 }
 
@@ -156,7 +165,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 velocity_[axis] = speed;
             } else if (inertia) {
                 velocity_[axis] *= std::pow(decelerationRate, dt);
@@ -166,7 +176,8 @@ void ScrollRect::LateUpdate() {
                 velocity_[axis] = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition);
         SetContentAnchoredPosition(position);
         offset = CalculateOffset({0, 0});
     }
@@ -195,7 +206,9 @@ float ScrollRect::NormalizedPosition(int axis) {
     return past / hidden;
 }
 
-Vector2 ScrollRect::normalizedPosition() { return {NormalizedPosition(0), NormalizedPosition(1)}; }
+Vector2 ScrollRect::normalizedPosition() {
+    return {NormalizedPosition(0), NormalizedPosition(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     SetNormalizedPosition(position.x, 0);
@@ -236,9 +249,9 @@ void ScrollRect::LinkScrollbars() {
     for (int axis = 0; axis < 2; ++axis) {
         linked_[axis] = bars[axis];
         Scrollbar* bar = bars[axis].get();
-        listeners_[axis] = bar ? bar->valueChanged.AddListener(
-                                     [this, axis](float v) { SetNormalizedPosition(v, axis); })
-                               : 0;
+        listeners_[axis] =
+            bar ? bar->valueChanged.AddListener([this, axis](float v) { SetNormalizedPosition(v, axis); })
+                : 0;
     }
 }
 
@@ -250,7 +263,9 @@ void ScrollRect::UnlinkScrollbars() {
     }
 }
 
-void ScrollRect::OnUiEnable() { LinkScrollbars(); }
+void ScrollRect::OnUiEnable() {
+    LinkScrollbars();
+}
 
 void ScrollRect::OnUiDisable() {
     UnlinkScrollbars();

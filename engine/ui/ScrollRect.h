@@ -61,6 +61,7 @@ public:
     void OnEndDrag(const PointerEventData& eventData) override;
     void OnScroll(const PointerEventData& eventData) override;
     void LateUpdate() override;
+    void Validate(DataChecker& checker) const override;
 
 protected:
     void OnUiEnable() override;

@@ -13,8 +13,12 @@ SL_REFLECT(Scrollbar) {
     t.Method("SetValue", &Scrollbar::SetValue);
 }
 
-void Scrollbar::SetValue(float v) { Set(v, true); }
-void Scrollbar::SetValueWithoutNotify(float v) { Set(v, false); }
+void Scrollbar::SetValue(float v) {
+    Set(v, true);
+}
+void Scrollbar::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Scrollbar::SetSize(float s) {
     size = Clamp01(s);
@@ -92,7 +96,9 @@ void Scrollbar::OnPointerDown(const PointerEventData& eventData) {
     SetFromPointer(eventData.position);
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Scrollbar::OnDrag(const PointerEventData& eventData) {
     if (!IsInteractable()) return;

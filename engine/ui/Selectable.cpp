@@ -13,7 +13,9 @@ SL_REFLECT(Selectable) {
     t.Field("disabledColor", &Selectable::disabledColor);
 }
 
-bool Selectable::IsInteractable() const { return interactable && isActiveAndEnabled(); }
+bool Selectable::IsInteractable() const {
+    return interactable && isActiveAndEnabled();
+}
 
 void Selectable::SetInteractable(bool value) {
     interactable = value;
@@ -34,7 +36,9 @@ void Selectable::ApplyTint() {
         g->SetStateTint(isPressed() ? pressedColor : normalColor);
 }
 
-void Selectable::OnUiEnable() { ApplyTint(); }
+void Selectable::OnUiEnable() {
+    ApplyTint();
+}
 
 void Selectable::OnUiDisable() {
     pointerDown_ = pointerInside_ = false;

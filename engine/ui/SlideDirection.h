@@ -8,7 +8,9 @@ namespace engine {
 enum class SlideDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
 // 0 for the horizontal directions, 1 for the vertical ones.
-inline int AxisOf(SlideDirection d) { return d == SlideDirection::BottomToTop || d == SlideDirection::TopToBottom; }
+inline int AxisOf(SlideDirection d) {
+    return d == SlideDirection::BottomToTop || d == SlideDirection::TopToBottom;
+}
 // Grows towards the left or the bottom.
 inline bool IsReversed(SlideDirection d) {
     return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom;
@@ -16,4 +18,5 @@ inline bool IsReversed(SlideDirection d) {
 
 }  // namespace engine
 
-SL_ENUM(engine::SlideDirection, {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3})
+SL_ENUM(engine::SlideDirection, {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2},
+        {"TopToBottom", 3})

@@ -33,9 +33,15 @@ float Slider::normalizedValue() const {
     return Clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * Clamp01(n)); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
+void Slider::SetNormalizedValue(float n) {
+    SetValue(minValue + (maxValue - minValue) * Clamp01(n));
+}
 
 void Slider::Set(float v, bool notify) {
     value = Constrain(v);
@@ -92,7 +98,8 @@ RectTransform* Slider::clickRect() const {
     for (const Ref<RectTransform>* part : {&handleRect, &fillRect}) {
         RectTransform* rt = part->get();
         Transform* parent = rt ? rt->transform()->parent() : nullptr;
-        if (RectTransform* area = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr) return area;
+        if (RectTransform* area = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr)
+            return area;
     }
     return GetComponent<RectTransform>();
 }
@@ -123,7 +130,9 @@ void Slider::OnPointerDown(const PointerEventData& eventData) {
     SetFromPointer(eventData.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnDrag(const PointerEventData& eventData) {
     if (!IsInteractable()) return;

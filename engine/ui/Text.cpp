@@ -40,9 +40,13 @@ int PixelSize(int size, float scale) {
 
 }  // namespace
 
-Text::Text() { color = Color(0.196f, 0.196f, 0.196f, 1.f); }
+Text::Text() {
+    color = Color(0.196f, 0.196f, 0.196f, 1.f);
+}
 
-const Font* Text::activeFont() const { return font ? font.get() : Font::Default().get(); }
+const Font* Text::activeFont() const {
+    return font ? font.get() : Font::Default().get();
+}
 
 float Text::CanvasScale() {
     RectTransform* rt = rectTransform();
@@ -100,10 +104,11 @@ int Text::BestFitPixelSize(const Font& f, float scale, float width, float height
 bool Text::LayoutIsCurrent(const Font* f, const Rect& rect, float scale) const {
     // Field by field, so that a frame with nothing changed copies no text.
     const Key& k = key_;
-    return k.font == f && k.fontSize == fontSize && k.style == fontStyle && k.horizontal == horizontalOverflow &&
-           k.vertical == verticalOverflow && k.lineSpacing == lineSpacing && k.bestFit == bestFit &&
-           k.bestFitMin == bestFitMinSize && k.bestFitMax == bestFitMaxSize && k.width == rect.width &&
-           k.height == rect.height && k.scale == scale && k.text == text;
+    return k.font == f && k.fontSize == fontSize && k.style == fontStyle &&
+           k.horizontal == horizontalOverflow && k.vertical == verticalOverflow &&
+           k.lineSpacing == lineSpacing && k.bestFit == bestFit && k.bestFitMin == bestFitMinSize &&
+           k.bestFitMax == bestFitMaxSize && k.width == rect.width && k.height == rect.height &&
+           k.scale == scale && k.text == text;
 }
 
 const TextLayout& Text::layout() {
@@ -115,8 +120,9 @@ const TextLayout& Text::layout() {
 void Text::EnsureLayout(const Rect& rect, float scale) {
     const Font* f = activeFont();
     if (laidOut_ && LayoutIsCurrent(f, rect, scale)) return;
-    key_ = {text,    f,       fontSize,       fontStyle,      horizontalOverflow, verticalOverflow, lineSpacing,
-            bestFit, bestFitMinSize, bestFitMaxSize, rect.width, rect.height,        scale};
+    key_ = {text,        f,       fontSize,       fontStyle,      horizontalOverflow, verticalOverflow,
+            lineSpacing, bestFit, bestFitMinSize, bestFitMaxSize, rect.width,         rect.height,
+            scale};
     laidOut_ = true;
     unitsPerPixel_ = 1.f / scale;
     layout_.Clear();
@@ -124,7 +130,8 @@ void Text::EnsureLayout(const Rect& rect, float scale) {
     const float width = rect.width * scale + kSlack;
     const float height = rect.height * scale + kSlack;
     const int pixelSize = bestFit ? BestFitPixelSize(*f, scale, width, height) : PixelSize(fontSize, scale);
-    f->Layout(text, pixelSize, fontStyle, horizontalOverflow == HorizontalWrapMode::Wrap ? width : 0, layout_);
+    f->Layout(text, pixelSize, fontStyle, horizontalOverflow == HorizontalWrapMode::Wrap ? width : 0,
+              layout_);
     if (lineSpacing != 1) {
         const float extra = layout_.lineHeight * (lineSpacing - 1);
         for (GlyphQuad& g : layout_.glyphs) g.y += extra * static_cast<float>(g.line);

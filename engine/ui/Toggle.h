@@ -15,7 +15,6 @@
 
 namespace engine {
 
-
 class Toggle final : public Selectable, public IPointerClickHandler {
     SL_COMPONENT(Toggle, Selectable)
 public:

@@ -15,7 +15,9 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles_, toggle); }
+void ToggleGroup::UnregisterToggle(Toggle* toggle) {
+    std::erase(toggles_, toggle);
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
@@ -30,7 +32,9 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
     return nullptr;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return GetFirstActiveToggle() != nullptr;
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     // A copy: switching a toggle off runs listeners that may change the group.

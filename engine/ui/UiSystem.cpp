@@ -15,6 +15,8 @@ void UiSystem::PollInput() {
     Canvas::UpdateAll(true);
 }
 
-void UiSystem::DrawOverlay(DrawList& list) { Canvas::DrawAll(list); }
+void UiSystem::DrawOverlay(DrawList& list) {
+    Canvas::DrawAll(list);
+}
 
 }  // namespace engine

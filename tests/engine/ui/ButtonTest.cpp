@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace engine;
 
@@ -56,12 +56,18 @@ TEST(ButtonTest, FiresOncePerClickAndOnlyForAClick) {
         {"tap", [](test::UiWorld& w) { w.Tap(kInside); }, 1},
         {"two taps", [](test::UiWorld& w) { w.Tap(kInside), w.Tap(kInside); }, 2},
         {"held a while", [](test::UiWorld& w) { w.Press(kInside), w.Step(30), w.Release(kInside); }, 1},
-        {"released outside", [](test::UiWorld& w) { w.Press(kInside), w.Move(kOutside), w.Release(kOutside); }, 0},
+        {"released outside",
+         [](test::UiWorld& w) { w.Press(kInside), w.Move(kOutside), w.Release(kOutside); }, 0},
         {"pressed outside, released inside",
          [](test::UiWorld& w) { w.Press(kOutside), w.Move(kInside), w.Release(kInside); }, 0},
         {"out and back in before release",
-         [](test::UiWorld& w) { w.Press(kInside), w.Move(kOutside), w.Move(kInside), w.Release(kInside); }, 1},
-        {"tap beside the button", [](test::UiWorld& w) { w.Tap({kInside.x + 101, kInside.y}); }, 0},
+         [](test::UiWorld& w) { w.Press(kInside), w.Move(kOutside), w.Move(kInside), w.Release(kInside); },
+         1},
+        {"tap beside the button",
+         [](test::UiWorld& w) {
+             w.Tap({kInside.x + 101, kInside.y});
+         },
+         0},
     };
     for (const Case& c : cases) {
         ButtonWorld w;
@@ -170,5 +176,6 @@ TEST(EventSystemTest, PressingSelectsAndThePointerIsSeenOverTheUi) {
 
     w.button->interactable = false;
     w.Tap(kInside);
-    EXPECT_EQ(w.events->currentSelectedGameObject(), nullptr) << "a button that cannot be used is not selected";
+    EXPECT_EQ(w.events->currentSelectedGameObject(), nullptr)
+        << "a button that cannot be used is not selected";
 }

@@ -8,9 +8,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureSource.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -72,8 +72,8 @@ TEST(CanvasScreenshotTest, TheFixtureCanvasMatchesItsStoredImage) {
     const int allowed = image->width() * image->height() / 200;  // 0.5 % of the pixels
     if (d.differing > allowed || d.mean > 1.5) {
         std::filesystem::copy_file(drawn, actual, std::filesystem::copy_options::overwrite_existing);
-        FAIL() << d.differing << " pixels differ by more than " << kChannelTolerance << " (at most " << allowed
-               << " may), the largest difference is " << d.largest << ", the mean " << d.mean
+        FAIL() << d.differing << " pixels differ by more than " << kChannelTolerance << " (at most "
+               << allowed << " may), the largest difference is " << d.largest << ", the mean " << d.mean
                << " (at most 1.5); the drawn image is at " << actual;
     }
     std::filesystem::remove(actual);

@@ -13,7 +13,6 @@
 
 using namespace engine;
 
-
 TEST(UiDataTest, TheFixtureCanvasLoadsAndItsBindingsWork) {
     test::FixtureWorld w;
     ASSERT_TRUE(w.report.ok()) << w.report.issues().front().ToString();
@@ -43,13 +42,14 @@ TEST(UiDataTest, ABadButtonBindingIsALoadErrorNamingItsPath) {
         std::string path, message;
     };
     const Case cases[] = {
-        {"missing object", R"({"target": "#Nobody", "component": "Recorder", "method": "Click"})", "/onClick/0/target",
-         "no object 'Nobody'"},
+        {"missing object", R"({"target": "#Nobody", "component": "Recorder", "method": "Click"})",
+         "/onClick/0/target", "no object 'Nobody'"},
         {"missing component", R"({"target": "#Canvas", "component": "Recorder", "method": "Click"})",
          "/onClick/0/target", "'Canvas' has no Recorder"},
-        {"missing method", R"({"target": "#Menu", "component": "Recorder", "method": "Clik"})", "/onClick/0/method",
-         "Recorder has no bindable method 'Clik'"},
-        {"argument of the wrong type", R"({"target": "#Menu", "component": "Recorder", "method": "Value", "arg": "loud"})",
+        {"missing method", R"({"target": "#Menu", "component": "Recorder", "method": "Clik"})",
+         "/onClick/0/method", "Recorder has no bindable method 'Clik'"},
+        {"argument of the wrong type",
+         R"({"target": "#Menu", "component": "Recorder", "method": "Value", "arg": "loud"})",
          "/onClick/0/arg", "takes a number"},
         {"unknown component type", R"({"target": "#Menu", "component": "Recordr", "method": "Click"})",
          "/onClick/0/component", "unknown component type 'Recordr'"},
@@ -61,10 +61,27 @@ TEST(UiDataTest, ABadButtonBindingIsALoadErrorNamingItsPath) {
             {"name": "Menu", "components": [{"type": "Recorder"}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
                 {"name": "Play", "components": [{"type": "RectTransform"}, {"type": "Image"},
-                    {"type": "Button", "onClick": [)" + c.binding + R"(]}]}]}]})";
+                    {"type": "Button", "onClick": [)" +
+                                c.binding + R"(]}]}]}]})";
         test::LoadSceneText(tw, doc, "scenes/menu.json", report);
         const std::string path = "/objects/1/children/0/components/2" + c.path;
         EXPECT_TRUE(report.Has("scenes/menu.json", path, c.message))
-            << c.what << ": got " << (report.issues().empty() ? "no error" : report.issues().front().ToString());
+            << c.what << ": got "
+            << (report.issues().empty() ? "no error" : report.issues().front().ToString());
     }
+}
+
+TEST(UiDataTest, WidgetsThatCanNeverWorkAreReported) {
+    test::TestWorld tw;
+    DataReport report;
+    test::LoadSceneText(tw,
+                        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Lost", "components": [{"type": "Image"}]},
+        {"name": "Map", "components": [{"type": "RectTransform"}, {"type": "ScrollRect"}]}]}]})",
+                        "scenes/menu.json", report);
+    EXPECT_TRUE(
+        report.Has("scenes/menu.json", "/objects/0/children/0/components/0", "Image has no RectTransform"));
+    EXPECT_TRUE(
+        report.Has("scenes/menu.json", "/objects/0/children/1/components/1", "ScrollRect has no content"));
+    EXPECT_EQ(report.errorCount(), 0u) << "warnings: the scene still loads";
 }

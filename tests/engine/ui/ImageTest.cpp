@@ -6,8 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/ImageGeometry.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace engine;
 
@@ -21,7 +21,8 @@ struct MeshShape {
 MeshShape ShapeOf(const ImageMesh& m) {
     MeshShape s;
     for (int i = 0; i + 2 < m.indexCount; i += 3) {
-        const Vector2 a = m.points[m.indices[i]], b = m.points[m.indices[i + 1]], c = m.points[m.indices[i + 2]];
+        const Vector2 a = m.points[m.indices[i]], b = m.points[m.indices[i + 1]],
+                      c = m.points[m.indices[i + 2]];
         s.area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
     }
     for (int i = 0; i < m.vertexCount; ++i) {
@@ -53,13 +54,28 @@ TEST(ImageGeometryTest, TheFillCoversTheRightPart) {
         {"horizontal from the right", {ImageType::Filled, M::Horizontal, 1, 0.3f}, 0.3f, {0.7f, 0}, {1, 1}},
         {"vertical from the bottom", {ImageType::Filled, M::Vertical, 0, 0.6f}, 0.6f, {0, 0}, {1, 0.6f}},
         {"vertical from the top", {ImageType::Filled, M::Vertical, 1, 0.6f}, 0.6f, {0, 0.4f}, {1, 1}},
-        {"radial quarter, bottom, clockwise", {ImageType::Filled, M::Radial360, 0, 0.25f}, 0.25f, {0, 0}, {0.5f, 0.5f}},
+        {"radial quarter, bottom, clockwise",
+         {ImageType::Filled, M::Radial360, 0, 0.25f},
+         0.25f,
+         {0, 0},
+         {0.5f, 0.5f}},
         {"radial quarter, bottom, anticlockwise",
-         {ImageType::Filled, M::Radial360, 0, 0.25f, false}, 0.25f, {0.5f, 0}, {1, 0.5f}},
-        {"radial eighth, top, anticlockwise", {ImageType::Filled, M::Radial360, 2, 0.125f, false}, 0.125f, {0, 0.5f}, {0.5f, 1}},
+         {ImageType::Filled, M::Radial360, 0, 0.25f, false},
+         0.25f,
+         {0.5f, 0},
+         {1, 0.5f}},
+        {"radial eighth, top, anticlockwise",
+         {ImageType::Filled, M::Radial360, 2, 0.125f, false},
+         0.125f,
+         {0, 0.5f},
+         {0.5f, 1}},
         {"radial half, right", {ImageType::Filled, M::Radial360, 1, 0.5f}, 0.5f, {0, 0}, {1, 0.5f}},
         {"radial three quarters, left", {ImageType::Filled, M::Radial360, 3, 0.75f}, 0.75f, {0, 0}, {1, 1}},
-        {"radial tenth, bottom", {ImageType::Filled, M::Radial360, 0, 0.1f}, 0.25f * base, {0.5f - base, 0}, {0.5f, 0.5f}},
+        {"radial tenth, bottom",
+         {ImageType::Filled, M::Radial360, 0, 0.1f},
+         0.25f * base,
+         {0.5f - base, 0},
+         {0.5f, 0.5f}},
         {"radial full", {ImageType::Filled, M::Radial360, 0, 1}, 1, {0, 0}, {1, 1}},
     };
     for (const Case& c : cases) {
@@ -137,7 +153,8 @@ TEST(CanvasDrawTest, CanvasesDrawBySortingOrderThenHierarchyAndChildrenOverParen
         list.Reset(540, 960);
         Canvas::DrawAll(list);
         std::string s;
-        for (size_t i = 0; i < list.vertices().size(); i += 4) s += std::to_string(list.vertices()[i].color.r);
+        for (size_t i = 0; i < list.vertices().size(); i += 4)
+            s += std::to_string(list.vertices()[i].color.r);
         return s;
     };
     EXPECT_EQ(order(), "51234");

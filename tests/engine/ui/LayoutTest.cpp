@@ -31,7 +31,8 @@ void CheckLayouts(int screenWidth, int screenHeight, const std::vector<LayoutCas
     std::vector<RectTransform*> rects;
     for (const LayoutCase& c : cases) rects.push_back(w.Rect(c.what, c.place));
     w.Step();
-    for (size_t i = 0; i < cases.size(); ++i) ExpectCorners(rects[i], cases[i].bottomLeft, cases[i].topRight, cases[i].what);
+    for (size_t i = 0; i < cases.size(); ++i)
+        ExpectCorners(rects[i], cases[i].bottomLeft, cases[i].topRight, cases[i].what);
 }
 
 const test::Placement kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
@@ -51,14 +52,15 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightRatiosInLogSpace) {
         float scale;
     };
     const Case cases[] = {
-        {{540, 960}, 0.5f, 0.5f},   {{1080, 1920}, 0.f, 1.f}, {{2160, 960}, 0.5f, 1.f},
-        {{2160, 960}, 0.f, 2.f},    {{2160, 960}, 1.f, 0.5f}, {{2160, 960}, 0.25f, 1.41421356f},
+        {{540, 960}, 0.5f, 0.5f},          {{1080, 1920}, 0.f, 1.f}, {{2160, 960}, 0.5f, 1.f},
+        {{2160, 960}, 0.f, 2.f},           {{2160, 960}, 1.f, 0.5f}, {{2160, 960}, 0.25f, 1.41421356f},
         {{1080, 3840}, 0.5f, 1.41421356f},
     };
     for (const Case& c : cases) {
         CanvasScaler s;
         s.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(s.ScaleFactorFor(c.screen), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(s.ScaleFactorFor(c.screen), c.scale, 1e-5f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
 }
 

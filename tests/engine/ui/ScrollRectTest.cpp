@@ -26,7 +26,8 @@ struct ScrollWorld : test::UiWorld {
         viewport->gameObject()->AddComponent<RectMask>();
         content = Rect("Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1200}}, viewport);
         for (int i = 0; i < 12; ++i) {
-            Image* item = Panel("Item" + std::to_string(i), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * i}, {0, 90}}, content);
+            Image* item = Panel("Item" + std::to_string(i),
+                                {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * i}, {0, 90}}, content);
             items.push_back(item->rectTransform());
         }
         RectTransform* bar = Rect("Scrollbar", {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {20, 0}}, root);

@@ -36,7 +36,8 @@ struct SliderWorld : test::UiWorld {
     }
     // The screen point at a fraction of the slider's length.
     Vector2 At(float fraction) const {
-        return AxisOf(slider->direction) == 0 ? Vector2(70 + 400 * fraction, 480) : Vector2(270, 280 + 400 * fraction);
+        return AxisOf(slider->direction) == 0 ? Vector2(70 + 400 * fraction, 480)
+                                              : Vector2(270, 280 + 400 * fraction);
     }
     Slider* slider;
     RectTransform* fill;

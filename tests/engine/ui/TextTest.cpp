@@ -107,9 +107,9 @@ TEST(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
         TextAnchor anchor;
         float across, down;  // 0 left/top, 0.5 centre, 1 right/bottom
     };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 0.5f, 0},
+    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},      {TextAnchor::UpperCenter, 0.5f, 0},
                           {TextAnchor::MiddleRight, 1, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                          {TextAnchor::LowerLeft, 0, 1},     {TextAnchor::LowerRight, 1, 1}};
+                          {TextAnchor::LowerLeft, 0, 1},      {TextAnchor::LowerRight, 1, 1}};
     for (const Case& c : cases) {
         test::UiWorld w;
         Text* t = MakeText(w, "Hi", 40, {400, 200});
@@ -124,7 +124,8 @@ TEST(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
         // The glyphs sit in the part of the box the anchor picks.
         EXPECT_NEAR(glyphs.xMin() - box.xMin(), c.across * slackX, t->preferredWidth() * 0.25f + 3) << what;
         EXPECT_NEAR(box.yMax() - glyphs.yMax(), c.down * slackY, t->preferredHeight() * 0.4f + 3) << what;
-        EXPECT_TRUE(box.Contains(glyphs.min()) && glyphs.xMax() <= box.xMax() && glyphs.yMax() <= box.yMax()) << what;
+        EXPECT_TRUE(box.Contains(glyphs.min()) && glyphs.xMax() <= box.xMax() && glyphs.yMax() <= box.yMax())
+            << what;
     }
 }
 
@@ -156,5 +157,6 @@ TEST(TextTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_GT(t->layout().lineHeight, small) << "more room, larger text";
     EXPECT_LE(t->layout().height(), 120.f);
     t->rectTransform()->sizeDelta = {4, 4};
-    EXPECT_NEAR(t->layout().lineHeight, Font::Default()->LineHeight(8), 1e-3f) << "nothing fits: the smallest";
+    EXPECT_NEAR(t->layout().lineHeight, Font::Default()->LineHeight(8), 1e-3f)
+        << "nothing fits: the smallest";
 }

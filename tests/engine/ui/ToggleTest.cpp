@@ -22,7 +22,8 @@ struct ToggleWorld : test::UiWorld {
         group->allowSwitchOff = allowSwitchOff;
         const char* names[3] = {"Drag", "Tap", "Other"};
         for (int i = 0; i < 3; ++i) {
-            RectTransform* rt = Rect(names[i], {.position = {-100.f + 100.f * static_cast<float>(i), 0}, .size = {100, 50}}, root);
+            RectTransform* rt = Rect(
+                names[i], {.position = {-100.f + 100.f * static_cast<float>(i), 0}, .size = {100, 50}}, root);
             rt->gameObject()->AddComponent<Image>();
             Image* mark = Panel("Checkmark", {.size = {20, 20}}, rt);
             mark->raycastTarget = false;
@@ -30,9 +31,8 @@ struct ToggleWorld : test::UiWorld {
             t->isOn = i == 0;
             t->graphic = mark;
             if (grouped) t->group = group;
-            t->valueChanged.AddListener([this, name = std::string(names[i])](bool on) {
-                log += name + (on ? ":on " : ":off ");
-            });
+            t->valueChanged.AddListener(
+                [this, name = std::string(names[i])](bool on) { log += name + (on ? ":on " : ":off "); });
             toggles[i] = t;
             marks[i] = mark;
         }

@@ -72,7 +72,8 @@ void UiWorld::Tap(Vector2 at) {
 
 void UiWorld::Drag(Vector2 from, Vector2 to, int steps) {
     Press(from);
-    for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Release(to);
 }
 
@@ -88,7 +89,9 @@ Scene* LoadSceneText(TestWorld& tw, const std::string& text, const std::string& 
     return scene;
 }
 
-std::string FixturePath(const std::string& name) { return std::string(STARLANCE_SOURCE_DIR) + "/tests/engine/ui/fixtures/" + name; }
+std::string FixturePath(const std::string& name) {
+    return std::string(STARLANCE_SOURCE_DIR) + "/tests/engine/ui/fixtures/" + name;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -121,6 +124,8 @@ void FixtureWorld::Tap(Vector2 at) {
     tw.Step();
 }
 
-Vector2 CentreOf(RectTransform* rt) { return rt->LocalToScreenPoint(rt->rect().center()); }
+Vector2 CentreOf(RectTransform* rt) {
+    return rt->LocalToScreenPoint(rt->rect().center());
+}
 
 }  // namespace test

@@ -57,9 +57,11 @@ public:
     UiWorld& operator=(const UiWorld&) = delete;
 
     // A UI object with a RectTransform under `parent` (the canvas when null).
-    engine::RectTransform* Rect(const std::string& name, const Placement& p, engine::RectTransform* parent = nullptr);
+    engine::RectTransform* Rect(const std::string& name, const Placement& p,
+                                engine::RectTransform* parent = nullptr);
     // The same with a plain-colour image that catches the pointer.
-    engine::Image* Panel(const std::string& name, const Placement& p, engine::RectTransform* parent = nullptr);
+    engine::Image* Panel(const std::string& name, const Placement& p,
+                         engine::RectTransform* parent = nullptr);
 
     void Step(int frames = 1) { tw.Step(frames); }
     // Each is followed by one frame.
