@@ -103,7 +103,7 @@ Canvas* Canvas::rootCanvas() {
     if (root_ && epoch == rootEpoch_ && version == rootVersion_) return root_;
     root_ = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root_ = c;
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) root_ = c;
     rootEpoch_ = epoch;
     rootVersion_ = version;
     return root_;

@@ -45,7 +45,7 @@ public:
     uint64_t laidOutRectVersion() const { return rectVersion_; }
     uint64_t laidOutScreenVersion() const { return screenVersion_; }
 
-    // No enabled canvas above it.
+    // No enabled canvas above it (active or not).
     bool isRootCanvas();
     // The canvas whose tree this one belongs to (itself when it is a root).
     Canvas* rootCanvas();

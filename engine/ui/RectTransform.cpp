@@ -16,9 +16,10 @@ SL_REFLECT(RectTransform) {
 
 namespace {
 
+// Enabled, active or not: an inactive panel still lays out when asked.
 Canvas* EnabledCanvasOn(GameObject* go) {
     Canvas* c = go->GetComponent<Canvas>();
-    return c && c->isActiveAndEnabled() ? c : nullptr;
+    return c && c->enabled() ? c : nullptr;
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void RectTransform::ResolveParent() {
     parentCanvas_ = nullptr;
     if (parent) {
         parentRect_ = parent->gameObject()->GetComponent<RectTransform>();
-        if (parentRect_ && !parentRect_->isActiveAndEnabled()) parentRect_ = nullptr;
+        if (parentRect_ && !parentRect_->enabled()) parentRect_ = nullptr;
         if (!parentRect_) parentCanvas_ = EnabledCanvasOn(parent->gameObject());
     }
     plainParent_ = parent && !parentRect_ && !parentCanvas_;
@@ -162,8 +163,8 @@ void RectTransform::UpdateRect(const Rect& parentRect, uint64_t parentVersion) {
 }
 
 void RectTransform::UpdateScreenMatrix() {
+    if (canvas_) canvas_->EnsureLayout();  // may place the canvas, moving this Transform
     const uint32_t transformVersion = self_->version();
-    if (canvas_) canvas_->EnsureLayout();
     const uint64_t screenVersion = canvas_ ? canvas_->laidOutScreenVersion() : 0;
     if (hasMatrix_ && transformVersion == seenTransformVersion_ && screenVersion == seenScreenVersion_ &&
         matrixRectVersion_ == rectVersion_)

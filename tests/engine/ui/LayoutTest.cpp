@@ -186,3 +186,14 @@ TEST(CanvasTreeTest, RebuildsWhenTheShapeOfTheTreeChanges) {
     w.Step();  // gone at the end of this frame
     expectRebuilt("destroyed", "Canvas B<Canvas A<B ");
 }
+
+TEST(RectTransformTest, AnInactivePanelStillLaysOutWhenAsked) {
+    // Menus read the rectangles of panels they have not shown yet.
+    test::UiWorld w;
+    w.canvas->scaler = {};
+    RectTransform* panel = w.Rect("LevelPanel", kMargins);
+    RectTransform* entry = w.Rect("Entry", kTopLeft, panel);
+    panel->gameObject()->SetActive(false);
+    EXPECT_EQ(panel->rect().size(), Vector2(980, 1720));
+    ExpectCorners(entry, {35, 840}, {135, 890}, "inside the hidden panel");
+}
