@@ -131,7 +131,8 @@ bool Session::Setup() {
     world_->AddSystem(p.audio.get());
     p.render = std::make_unique<RenderSystem>(std::move(backend));
     p.render->AddOverlay(&p.ui);
-    world_->AddSystem(p.render.get());
+    // Headless runs draw only the frames they write to disk.
+    if (!options_.headless) world_->AddSystem(p.render.get());
 
     if (!options_.inputFile.empty()) {
         if (!p.playback.Load(options_.inputFile)) {
@@ -189,12 +190,13 @@ bool Session::Finished() const {
     return false;
 }
 
-void Session::MaybeScreenshot() {
+bool Session::MaybeScreenshot() {
     Platform& p = *platform_;
-    if (options_.screenshotFile.empty() || p.screenshotTaken) return;
-    if (Time::unscaledTime() + 1e-6 < options_.screenshotAt) return;
+    if (options_.screenshotFile.empty() || p.screenshotTaken) return false;
+    if (Time::unscaledTime() + 1e-6 < options_.screenshotAt) return false;
     p.render->RequestScreenshot(options_.screenshotFile);
     p.screenshotTaken = true;
+    return true;
 }
 
 void Session::Loop() {
@@ -210,8 +212,10 @@ void Session::Loop() {
             last = now;
         }
         for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
-        MaybeScreenshot();
+        const bool drawOnce = MaybeScreenshot() && options_.headless;
+        if (drawOnce) world_->AddSystem(p.render.get());
         world_->Step(dt);
+        if (drawOnce) world_->RemoveSystem(p.render.get());
         if (p.window) p.window->Pace(Application::targetFrameRate(), Application::vSync());
     }
 }

@@ -28,7 +28,8 @@ private:
     int Validate();
     void Loop();
     bool Finished() const;
-    void MaybeScreenshot();
+    // True when this frame is to be written to disk.
+    bool MaybeScreenshot();
     void WriteDump() const;
     void Shutdown();
     static void PrintIssues(const DataReport& report);
