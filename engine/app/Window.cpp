@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
+#include <cstring>
+
 namespace engine {
 
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
@@ -11,6 +13,18 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
                 "). Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen.";
+        return nullptr;
+    }
+    // SDL falls back to drivers that draw nowhere when there is no display; that only
+    // makes sense when the caller asked for one of them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                                      std::strcmp(driver, "evdev") == 0);
+    if (invisible && !(asked && *asked)) {
+        error = std::string("no display available (only SDL's '") + driver +
+                "' video driver could start). Run with --headless to play without a window.";
+        SDL_Quit();
         return nullptr;
     }
     SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
