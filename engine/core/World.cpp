@@ -93,9 +93,11 @@ void World::CallAll(const char* what, Fn&& fn, bool startedOnly) {
 
 void World::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<ObjectHandle> pending;
-    pending.swap(pendingStart_);
-    for (ObjectHandle h : pending) {
+    // Swapped with a kept buffer: behaviours enabled by a Start wait for the next frame,
+    // and no frame allocates.
+    startBatch_.clear();
+    startBatch_.swap(pendingStart_);
+    for (ObjectHandle h : startBatch_) {
         auto* b = static_cast<Behaviour*>(ObjectTable::Get(h));
         if (!b || !b->live_ || b->started_) continue;
         b->started_ = true;
@@ -371,10 +373,12 @@ void World::DestroyImmediate(Object* o) {
 }
 
 void World::FlushDestroyed() {
+    if (flushing_) return;  // a callback of a destruction asked for a flush: the loop below goes on
+    flushing_ = true;
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectHandle> batch;
-        batch.swap(destroyQueue_);
-        for (ObjectHandle h : batch) {
+        destroyBatch_.clear();
+        destroyBatch_.swap(destroyQueue_);
+        for (ObjectHandle h : destroyBatch_) {
             Object* o = ObjectTable::Get(h);
             if (!o) continue;  // gone with its parent already
             if (auto* go = dynamic_cast<GameObject*>(o))
@@ -383,6 +387,7 @@ void World::FlushDestroyed() {
                 DestroyComponentNow(static_cast<Component*>(o));
         }
     }
+    flushing_ = false;
 }
 
 void World::CallDestroyCallbacks(GameObject* go) {

@@ -126,8 +126,9 @@ private:
     std::vector<Behaviour*> live_;  // enabled behaviours of active objects; null = removed
     size_t liveCount_ = 0;
     bool liveHoles_ = false;
-    std::vector<ObjectHandle> pendingStart_;
-    std::vector<ObjectHandle> destroyQueue_;
+    std::vector<ObjectHandle> pendingStart_, startBatch_;
+    std::vector<ObjectHandle> destroyQueue_, destroyBatch_;
+    bool flushing_ = false;
     Scene* templates_ = nullptr;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0;
