@@ -2,10 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/scene/Instantiate.h"
 #include "enemies/Enemy.h"
-#include "session/AudioManager.h"
-#include "session/UiManager.h"
+#include "enemies/HitScoring.h"
 #include "ship/PlayerController.h"
 
 using namespace engine;
@@ -28,13 +26,5 @@ void Astroid::Update() {
 void Astroid::DemageHealth(float laserPower) {
     if (gameObject()->destroyRequested()) return;  // already destroyed this frame
     health -= laserPower;
-    const Vector3 at = transform()->position();
-    UiManager* ui = UiManager::Instance;
-    if (hitParticle) Instantiate(hitParticle.get(), at, IdentityQuaternion());
-    if (ui) ui->UpdateScore(Enemy::kHitScore);
-    if (health >= 0) return;
-    if (destroyParticle) Instantiate(destroyParticle.get(), at, IdentityQuaternion());
-    if (ui) ui->UpdateScore(Enemy::kKillScore);
-    if (AudioManager::instance) AudioManager::instance->Play("enemyDestroye");
-    Destroy(gameObject());
+    ScoreHit(gameObject(), health, hitParticle, destroyParticle);
 }

@@ -4,10 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Slider.h"
 #include "enemies/EnemyFire.h"
-#include "session/AudioManager.h"
+#include "enemies/HitScoring.h"
 #include "session/UiManager.h"
 #include "ship/PlayerController.h"
 
@@ -27,14 +26,7 @@ void Enemy::DemageEnemy(float demagePower) {
     enemyHealth -= demagePower;
     UiManager* ui = UiManager::Instance;
     if (isBoss && ui && ui->bossHealth && ui->bossHealth->gameObject()->activeInHierarchy()) ui->BossHealth(enemyHealth);
-    const Vector3 at = transform()->position();
-    if (hitParticle) Instantiate(hitParticle.get(), at, IdentityQuaternion());
-    if (ui) ui->UpdateScore(kHitScore);
-    if (enemyHealth >= 0) return;
-    if (destroyParticle) Instantiate(destroyParticle.get(), at, IdentityQuaternion());
-    if (ui) ui->UpdateScore(kKillScore);
-    if (AudioManager::instance) AudioManager::instance->Play("enemyDestroye");
-    Destroy(gameObject());
+    ScoreHit(gameObject(), enemyHealth, hitParticle, destroyParticle);
 }
 
 void Enemy::SetVisible(bool visible) {

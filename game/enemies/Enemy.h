@@ -13,8 +13,6 @@ public:
     bool autoDownMove = false;
     bool isBoss = false;
 
-    static constexpr int kHitScore = 10;
-    static constexpr int kKillScore = 20;
     static constexpr float kDownSpeed = 2.5f;
     static constexpr float kBelowBorders = 4.f;
     static constexpr float kBandHalfWidth = 4.5f;

@@ -16,6 +16,7 @@
 #include "session/PersistentData.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
+#include "session/SceneSwitches.h"
 
 #include <fmt/format.h>
 
@@ -38,16 +39,6 @@ SL_REFLECT(GameManager) {
         .Method("LoadScene", &GameManager::LoadScene)
         .Method("setSpecificPanel", &GameManager::setSpecificPanel);
 }
-
-namespace {
-void SetActive(const Ref<GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-template <class T>
-void SetActive(const Ref<T>& c, bool active) {
-    if (c) c->gameObject()->SetActive(active);
-}
-}  // namespace
 
 void GameManager::Awake() {
     instance = this;

@@ -13,6 +13,7 @@
 #include "session/GameManager.h"
 #include "session/LevelManager.h"
 #include "ship/Player.h"
+#include "session/SceneSwitches.h"
 
 #include <fmt/format.h>
 
@@ -49,18 +50,8 @@ SL_REFLECT(UiManager) {
 }
 
 namespace {
-void SetActive(const Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class T>
-void SetActive(const Ref<T>& c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 void Write(const Ref<Text>& t, const std::string& s) {
     if (t) t->SetText(s);
-}
-void PlaySound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->Play(name);
 }
 }  // namespace
 

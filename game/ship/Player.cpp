@@ -17,6 +17,7 @@
 #include "ship/FighterJet.h"
 #include "ship/PlayerController.h"
 #include "ship/PlayerFiring.h"
+#include "session/SceneSwitches.h"
 
 using namespace engine;
 
@@ -38,15 +39,6 @@ SL_REFLECT(Player) {
         .Method("IncreaseHealth", &Player::IncreaseHealth)
         .Method("DeActivePlayer", &Player::DeActivePlayer);
 }
-
-namespace {
-void SetActive(const Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void PlaySound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->Play(name);
-}
-}  // namespace
 
 void Player::Awake() { instance = this; }
 
