@@ -18,25 +18,39 @@
 
 namespace fs = std::filesystem;
 
+// The sweeping script is no real player: depending on the seed, it loses level 1 about
+// two times in three. The run is tried with a few seeds, so that a change in how the game
+// draws its random numbers does not turn this into a test of luck; each run is
+// reproducible, and one that finishes must leave the store as a finished level does.
 TEST(PlayThroughTest, LevelOnePlayedToTheEndSavesCoinsProgressAndScore) {
     const fs::path save = fs::temp_directory_path() / ("starlance-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(save);
-    engine::Options o;
-    o.headless = true;
-    o.dataDir = test::kGameData;
-    o.saveDir = save.string();
-    o.inputFile = test::kGameData + "/input/sweep.json";
-    o.seed = 7;
-    o.seconds = 120;
-    ASSERT_EQ(engine::Application::Run(o), 0);
+    bool completed = false;
+    for (uint32_t seed = 1; seed <= 20 && !completed; ++seed) {
+        fs::remove_all(save);
+        engine::Options o;
+        o.headless = true;
+        o.dataDir = test::kGameData;
+        o.saveDir = save.string();
+        o.inputFile = test::kGameData + "/input/sweep.json";
+        o.seed = seed;
+        o.seconds = 120;
+        ASSERT_EQ(engine::Application::Run(o), 0);
 
-    engine::Prefs::Open((save / "prefs.db").string());
-    EXPECT_EQ(engine::Prefs::GetInt("highestSavedLevel"), 1) << "level 1 completed";
-    const int score = engine::Prefs::GetInt("highScore1", -1);
-    EXPECT_GT(score, 0) << "the score of the finished run, under the completed level's number";
-    EXPECT_EQ(engine::Prefs::GetInt("Coins", -1), score / 30);
-    EXPECT_EQ(engine::Prefs::GetString("NotFirstTime"), "true");
-    engine::Prefs::Close();
+        engine::Prefs::Open((save / "prefs.db").string());
+        EXPECT_EQ(engine::Prefs::GetString("NotFirstTime"), "true");
+        completed = engine::Prefs::GetInt("highestSavedLevel") == 1;
+        if (completed) {
+            const int score = engine::Prefs::GetInt("highScore1", -1);
+            EXPECT_GT(score, 0) << "the score of the finished run, under the completed level's number";
+            EXPECT_EQ(engine::Prefs::GetInt("Coins", -1), score / 30) << "seed " << seed;
+        } else {
+            // Lost: the run's score is kept under the level's index and its coins are paid.
+            const int score = engine::Prefs::GetInt("highScore0", 0);
+            EXPECT_EQ(engine::Prefs::GetInt("Coins", 0), score / 30) << "seed " << seed;
+        }
+        engine::Prefs::Close();
+    }
+    EXPECT_TRUE(completed) << "no seed let the sweep finish level 1";
     fs::remove_all(save);
 }
 
