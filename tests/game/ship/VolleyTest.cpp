@@ -61,7 +61,8 @@ TEST(VolleyTest, TheVolleyTableForEveryFireTypeAndPowerLevel) {
         {4, 6, {}},
         {9, 1, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Shots(c.type, c.power, a), c.expected) << "type " << c.type << " power " << c.power;
+    for (const Case& c : cases)
+        EXPECT_EQ(Shots(c.type, c.power, a), c.expected) << "type " << c.type << " power " << c.power;
 }
 
 TEST(VolleyTest, TheSweepRunsThirteenVolleysFromMinusTenToFourteen) {
@@ -71,6 +72,7 @@ TEST(VolleyTest, TheSweepRunsThirteenVolleysFromMinusTenToFourteen) {
         angle = NextSweepAngle(angle);
         seen.push_back(angle);
     }
-    EXPECT_EQ(std::vector<float>(seen.begin(), seen.begin() + 8), (std::vector<float>{2, 4, 6, 8, 10, 12, 14, -10}));
+    EXPECT_EQ(std::vector<float>(seen.begin(), seen.begin() + 8),
+              (std::vector<float>{2, 4, 6, 8, 10, 12, 14, -10}));
     for (size_t i = 7; i + 13 < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i + 13]) << "a cycle of 13 volleys";
 }
