@@ -1,8 +1,8 @@
 #include "session/LevelManager.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "session/GameManager.h"
@@ -26,10 +26,13 @@ SL_REFLECT(LevelManager) {
         .Field("powerUps", &LevelManager::powerUps)
         .Field("fighterPlaneChanger", &LevelManager::fighterPlaneChanger)
         .Field("chanceOfPlaneChange", &LevelManager::chanceOfPlaneChange);
-    t.Method("waveCompleted", &LevelManager::waveCompleted).Method("FighterPlaneChange", &LevelManager::FighterPlaneChange);
+    t.Method("waveCompleted", &LevelManager::waveCompleted)
+        .Method("FighterPlaneChange", &LevelManager::FighterPlaneChange);
 }
 
-void LevelManager::Awake() { instance = this; }
+void LevelManager::Awake() {
+    instance = this;
+}
 
 void LevelManager::Start() {
     StartRoutine(PowerUpSpawn());
@@ -58,7 +61,8 @@ void LevelManager::waveCompleted() {
 
 Routine LevelManager::startNextWave() {
     co_await WaitForSeconds(kWaveGap);
-    if (UiManager::Instance && UiManager::Instance->wavePanel) UiManager::Instance->wavePanel->SetActive(false);
+    if (UiManager::Instance && UiManager::Instance->wavePanel)
+        UiManager::Instance->wavePanel->SetActive(false);
     if (currentWave < static_cast<int>(waves.size())) {
         if (currentWave > 0) FighterPlaneChange();
         InstantiateWaves();
@@ -78,22 +82,29 @@ void LevelManager::InstantiateWaves() {
 }
 
 Vector3 LevelManager::DropPosition() const {
-    const ScreenBorders& b = PlayerController::instance ? PlayerController::instance->borders : ScreenBorders{};
+    const ScreenBorders& b =
+        PlayerController::instance ? PlayerController::instance->borders : ScreenBorders{};
     return {Random::Range(b.minX, b.maxX), b.maxY + 5.f, 0.f};
 }
 
 void LevelManager::FighterPlaneChange() {
-    if (Random::value() < static_cast<float>(chanceOfPlaneChange) / 100.f) InstanciateObject(fighterPlaneChanger, DropPosition());
+    if (Random::value() < static_cast<float>(chanceOfPlaneChange) / 100.f)
+        InstanciateObject(fighterPlaneChanger, DropPosition());
 }
 
-int LevelManager::PowerUpIndexFor(int r, int count) { return r >= count ? 0 : r; }
+int LevelManager::PowerUpIndexFor(int r, int count) {
+    return r >= count ? 0 : r;
+}
 
 Routine LevelManager::PowerUpSpawn() {
     for (;;) {
         co_await WaitForSeconds(kPowerUpInterval);
         const int n = static_cast<int>(powerUps.size());
         if (n == 0) continue;
-        InstanciateObject(powerUps[PowerUpIndexFor(Random::Range(0, n + 2), n)], DropPosition());
+        // The template is drawn before its column; as two arguments of one call their
+        // order would be left to the compiler.
+        const int index = PowerUpIndexFor(Random::Range(0, n + 2), n);
+        InstanciateObject(powerUps[index], DropPosition());
     }
 }
 
@@ -109,7 +120,8 @@ std::string LevelManager::FormatClock(float seconds) {
 }
 
 void LevelManager::UpdateTimeDisplay() {
-    if (UiManager::Instance && UiManager::Instance->timeTxt) UiManager::Instance->timeTxt->SetText(FormatClock(elapsedTime_));
+    if (UiManager::Instance && UiManager::Instance->timeTxt)
+        UiManager::Instance->timeTxt->SetText(FormatClock(elapsedTime_));
 }
 
 void LevelManager::DumpState(Json& out) const {
@@ -126,9 +138,10 @@ void LevelManager::Validate(DataChecker& check) const {
             continue;
         }
         if (!WaveController::HasEndReporter(w))
-            check.Warning("wave " + std::to_string(i + 1) + " ('" + w->name() +
-                          "') has no end reporter (WaveController, AstroidSpawner or DoTweenPath on its root): "
-                          "the level would wait in it for ever");
+            check.Warning(
+                "wave " + std::to_string(i + 1) + " ('" + w->name() +
+                "') has no end reporter (WaveController, AstroidSpawner or DoTweenPath on its root): "
+                "the level would wait in it for ever");
     }
     for (size_t i = 0; i < powerUps.size(); ++i)
         if (!powerUps[i]) check.Error("power-up " + std::to_string(i + 1) + " has no template");

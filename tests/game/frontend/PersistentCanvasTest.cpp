@@ -1,0 +1,57 @@
+// The settings canvas: the sliders show the saved volumes, and the sound player follows
+// them; a canvas brought by a later scene takes over.
+
+#include "game/session/PlaySession.h"
+
+#include "engine/storage/Prefs.h"
+#include "frontend/PersistentCanvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using test::PlaySession;
+
+TEST(PersistentCanvasTest, OpeningTheSettingsShowsTheSavedVolumesAndTheSoundsFollow) {
+    PlaySession s;
+    s.Begin();
+    PersistentCanvas& canvas = *PersistentCanvas::instance;
+    AudioManager& am = *AudioManager::instance;
+    ASSERT_TRUE(canvas.musicSlider && canvas.volumeSlider);
+
+    // Saved behind the sliders' back (by an earlier run, say).
+    Prefs::SetFloat("Music", 0.2f);
+    Prefs::SetFloat("Volume", 0.7f);
+    GameManager::instance->PauseGame();
+    PlaySession::ui().ShowSettings();
+
+    EXPECT_TRUE(canvas.transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(canvas.musicSlider->value, 0.2f);
+    EXPECT_FLOAT_EQ(canvas.volumeSlider->value, 0.7f);
+    EXPECT_FLOAT_EQ(am.Find("playBack")->source->volume, 0.2f);
+    EXPECT_FLOAT_EQ(am.Find("mainBack")->source->volume, 0.2f);
+    EXPECT_FLOAT_EQ(am.Find("button")->source->volume, 0.7f);
+}
+
+TEST(PersistentCanvasTest, WithNothingSavedTheSlidersKeepTheirLaidOutValues) {
+    PlaySession s;
+    s.Begin();
+    PersistentCanvas& canvas = *PersistentCanvas::instance;
+    const float music = canvas.musicSlider->value, volume = canvas.volumeSlider->value;
+    canvas.LoadSavedValues();
+    EXPECT_FLOAT_EQ(canvas.musicSlider->value, music);
+    EXPECT_FLOAT_EQ(canvas.volumeSlider->value, volume);
+    EXPECT_FALSE(Prefs::HasKey("Music"));
+    EXPECT_FALSE(Prefs::HasKey("Volume"));
+}
+
+TEST(PersistentCanvasTest, ALaterCanvasReplacesTheEarlierOne) {
+    PlaySession s;
+    s.Begin();
+    ASSERT_EQ(test::CountNamed("SettingsCanvas"), 1);
+    GameObject* again = GameObject::Create("SecondCanvas");
+    auto* second = again->AddComponent<PersistentCanvas>();
+    s.gw().Step();
+    EXPECT_EQ(PersistentCanvas::instance, second);
+    EXPECT_EQ(test::CountNamed("SettingsCanvas"), 0) << "the earlier canvas stays";
+    EXPECT_EQ(second->gameObject()->scene(), s.gw().world().persistentScene());
+}
