@@ -20,25 +20,10 @@
 using namespace engine;
 using test::CountNamed;
 using test::PlaySession;
+using test::Sent;
+using test::Tap;
 
 namespace {
-
-bool Sent(const std::string& event) {
-    const auto& s = Analytics::sent();
-    return std::find(s.begin(), s.end(), event) != s.end();
-}
-
-// Presses and releases a UI element at its centre.
-void Tap(test::GameWorld& gw, GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    Vector2 corners[4];
-    element->GetComponent<RectTransform>()->GetWorldCorners(corners);
-    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    gw.input().PointerDown(0, centre);
-    gw.Step();
-    gw.input().PointerUp(0, centre);
-    gw.Step();
-}
 
 GameObject* HudObject(const std::string& path) {
     return GameObject::Find(path);

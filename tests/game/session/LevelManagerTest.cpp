@@ -15,13 +15,9 @@
 using namespace engine;
 using test::CountNamed;
 using test::PlaySession;
+using test::Sent;
 
 namespace {
-
-bool Sent(const std::string& event) {
-    const auto& s = Analytics::sent();
-    return std::find(s.begin(), s.end(), event) != s.end();
-}
 
 // Calls the level manager on its own object from OnDestroy, as a wave torn down with
 // the level would.

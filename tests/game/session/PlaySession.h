@@ -7,7 +7,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "session/AudioManager.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +43,34 @@ inline engine::GameObject* FindNamed(const std::string& name) {
         },
         true);
     return found;
+}
+
+// Whether the analytics event has been sent in this world.
+inline bool Sent(const std::string& event) {
+    const auto& s = engine::Analytics::sent();
+    return std::find(s.begin(), s.end(), event) != s.end();
+}
+
+// Presses and releases the screen at `screen`, a frame each.
+inline void TapAt(GameWorld& gw, engine::Vector2 screen) {
+    gw.input().PointerDown(0, screen);
+    gw.Step();
+    gw.input().PointerUp(0, screen);
+    gw.Step();
+}
+
+// Presses and releases a UI element at its centre.
+inline void Tap(GameWorld& gw, engine::GameObject* element) {
+    ASSERT_NE(element, nullptr);
+    engine::Vector2 corners[4];
+    element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    TapAt(gw, (corners[0] + corners[2]) * 0.5f);
+}
+
+inline void Tap(GameWorld& gw, const std::string& path) {
+    engine::GameObject* element = engine::GameObject::Find(path);
+    ASSERT_NE(element, nullptr) << path;
+    Tap(gw, element);
 }
 
 // A wave template: a root with a WaveController and `enemies` plain children.

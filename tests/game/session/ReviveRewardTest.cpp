@@ -15,25 +15,10 @@
 
 using namespace engine;
 using test::PlaySession;
+using test::Sent;
+using test::Tap;
 
 namespace {
-
-bool Sent(const std::string& event) {
-    const auto& s = Analytics::sent();
-    return std::find(s.begin(), s.end(), event) != s.end();
-}
-
-void Tap(test::GameWorld& gw, const std::string& path) {
-    GameObject* element = GameObject::Find(path);
-    ASSERT_NE(element, nullptr) << path;
-    Vector2 corners[4];
-    element->GetComponent<RectTransform>()->GetWorldCorners(corners);
-    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    gw.input().PointerDown(0, centre);
-    gw.Step();
-    gw.input().PointerUp(0, centre);
-    gw.Step();
-}
 
 // A level that never ends by itself, with the ship just lost to a hit.
 struct LostShip {

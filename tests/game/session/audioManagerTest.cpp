@@ -16,22 +16,11 @@
 using namespace engine;
 using test::CountNamed;
 using test::PlaySession;
+using test::Tap;
 
 namespace {
 
 const char* kObject = "AudioObject(Clone)";
-
-void Tap(test::GameWorld& gw, const std::string& path) {
-    GameObject* element = GameObject::Find(path);
-    ASSERT_NE(element, nullptr) << path;
-    Vector2 corners[4];
-    element->GetComponent<RectTransform>()->GetWorldCorners(corners);
-    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    gw.input().PointerDown(0, centre);
-    gw.Step();
-    gw.input().PointerUp(0, centre);
-    gw.Step();
-}
 
 AudioSource* SourceOf(GameObject* audioObject) {
     return audioObject->GetComponent<AudioSource>();
@@ -68,10 +57,7 @@ TEST(audioManagerTest, TheSavedSoundSwitchSilencesOnlyTheClicks) {
 TEST(audioManagerTest, PressingTheScreenOutsideAButtonMakesNoClick) {
     PlaySession s;
     s.Begin();
-    s.gw().input().PointerDown(0, {270, 300});
-    s.gw().Step();
-    s.gw().input().PointerUp(0, {270, 300});
-    s.gw().Step();
+    test::TapAt(s.gw(), {270, 300});
     EXPECT_EQ(CountNamed(kObject), 0);
 }
 
