@@ -35,30 +35,35 @@ bool CreateParentFolders(const std::filesystem::path& file) {
     return false;
 }
 
-// Opens the store file; a file that is there but unusable is moved aside first.
+// Opens the store file. A file whose bytes are damaged is moved aside for a fresh store;
+// one that is only unusable now (locked, say) is left alone and play goes on in memory,
+// so a save that is fine is never set aside.
 std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::string& filePath) {
     const std::filesystem::path file(filePath);
     if (!CreateParentFolders(file)) return nullptr;
     std::error_code ec;
     const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-    std::string problem;
+    OpenProblem problem;
     if (auto database = PrefsDatabase::Open(filePath, problem)) return database;
     if (!existed) {
-        Log::Error("Prefs: cannot create store {}: {}", filePath, problem);
+        Log::Error("Prefs: cannot create store {}: {}", filePath, problem.text);
+        return nullptr;
+    }
+    if (!problem.damaged) {
+        Log::Error("Prefs: cannot use store {} now ({}); it is left as it is", filePath, problem.text);
         return nullptr;
     }
     std::string moveError;
     const std::filesystem::path aside = MoveFileAside(file, std::time(nullptr), moveError);
     if (aside.empty()) {
-        Log::Error("Prefs: {} is not a usable store ({}) and cannot be moved aside: {}", filePath, problem,
-                   moveError);
+        Log::Error("Prefs: {} is not a usable store ({}) and cannot be moved aside: {}", filePath,
+                   problem.text, moveError);
         return nullptr;
     }
     Log::Error("Prefs: {} is not a usable store ({}); moved it to {} and started a fresh store", filePath,
-               problem, aside.native());
-    std::string error;
-    auto fresh = PrefsDatabase::Open(filePath, error);
-    if (!fresh) Log::Error("Prefs: cannot create store {}: {}", filePath, error);
+               problem.text, aside.native());
+    auto fresh = PrefsDatabase::Open(filePath, problem);
+    if (!fresh) Log::Error("Prefs: cannot create store {}: {}", filePath, problem.text);
     return fresh;
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int64_t kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 250;
 
 constexpr const char* kCreateSchema =
     "BEGIN;"
@@ -30,14 +31,26 @@ std::string FirstFinding(std::string report) {
     return report.substr(0, report.find('\n'));
 }
 
-// "" when the file passes SQLite's quick check, else what is wrong with it.
-std::string QuickCheckProblem(sqlite3* db) {
+// Whether SQLite's last failure on `db` lies in the file's bytes, rather than in a lock
+// held by another process, a permission or the disk.
+bool ContentAtFault(sqlite3* db) {
+    const int rc = sqlite3_errcode(db);
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT;
+}
+
+OpenProblem FailureOf(sqlite3* db) {
+    return {ErrorOf(db), ContentAtFault(db)};
+}
+
+// Nothing when the file passes SQLite's quick check, else what is wrong with it.
+std::optional<OpenProblem> QuickCheckProblem(sqlite3* db) {
     SqliteStatement check(db, "PRAGMA quick_check");
-    if (!check.valid()) return ErrorOf(db);
+    if (!check.valid()) return FailureOf(db);
     int rc = check.Step();
-    if (rc != SQLITE_ROW) return ErrorOf(db);
+    if (rc != SQLITE_ROW) return FailureOf(db);
     std::string result = check.ColumnText(0);
-    return result == "ok" ? "" : "quick check failed: " + FirstFinding(result);
+    if (result == "ok") return std::nullopt;
+    return OpenProblem{"quick check failed: " + FirstFinding(result), true};
 }
 
 std::optional<int64_t> TableCount(sqlite3* db) {
@@ -53,15 +66,19 @@ bool HasOurSchema(sqlite3* db) {
     return SqliteStatement(db, "SELECT key, type, value FROM prefs LIMIT 0").valid();
 }
 
-// "" when the file holds our tables (creating them in an empty file), else the problem.
-std::string SchemaProblem(sqlite3* db) {
+// Nothing when the file holds our tables (creating them in an empty file), else the
+// problem.
+std::optional<OpenProblem> SchemaProblem(sqlite3* db) {
     std::optional<int64_t> tables = TableCount(db);
-    if (!tables) return ErrorOf(db);
-    if (*tables > 0) return HasOurSchema(db) ? "" : "unknown tables or schema version";
-    if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) == SQLITE_OK) return "";
-    std::string error = ErrorOf(db);
+    if (!tables) return FailureOf(db);
+    if (*tables > 0) {
+        if (HasOurSchema(db)) return std::nullopt;
+        return OpenProblem{"unknown tables or schema version", true};
+    }
+    if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+    OpenProblem problem = FailureOf(db);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return error;
+    return problem;
 }
 
 // Write-ahead logging makes each commit one append to the log, so a killed process never
@@ -113,20 +130,26 @@ bool BindValue(SqliteStatement& stmt, const PrefValue& value) {
 
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::string& error) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, OpenProblem& problem) {
+    problem = {};
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        error = db ? ErrorOf(db) : "out of memory";
+        problem = db ? FailureOf(db) : OpenProblem{"out of memory", false};
         sqlite3_close(db);
         return nullptr;
     }
+    // Another process of the game may be between the steps of a save.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(db, path));
     // Check before any write: a file that is rejected must keep its bytes.
-    error = QuickCheckProblem(db);
-    if (error.empty()) error = SchemaProblem(db);
-    if (!error.empty()) return nullptr;
-    if (!store->Prepare(error)) return nullptr;
+    std::optional<OpenProblem> found = QuickCheckProblem(db);
+    if (!found) found = SchemaProblem(db);
+    if (found) {
+        problem = *found;
+        return nullptr;
+    }
+    if (!store->Prepare(problem.text)) return nullptr;
     return store;
 }
 

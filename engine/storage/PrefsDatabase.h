@@ -17,13 +17,21 @@ struct sqlite3;
 
 namespace engine {
 
+// Why a store file could not be opened. `damaged`: the file's own bytes are at fault (not
+// an SQLite database, failing its quick check, tables of another kind), so no later try
+// can use it; otherwise the file may be fine and only unusable now (locked by another
+// process, no permission, a full or read-only disk).
+struct OpenProblem {
+    std::string text;
+    bool damaged = false;
+};
+
 class PrefsDatabase {
 public:
     // Opens the store at `path`, creating it (and its tables) when the file is absent or
-    // empty. Null with `error` set when the file cannot be opened, is not an SQLite
-    // database, fails its quick check or holds tables of another kind; such a file is left
-    // exactly as it was.
-    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, std::string& error);
+    // empty. Null with `problem` set when it cannot; the file is then left exactly as it
+    // was.
+    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, OpenProblem& problem);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;

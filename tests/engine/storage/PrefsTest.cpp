@@ -352,6 +352,36 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(PrefsTest, AStoreLockedByAnotherProcessIsLeftAsItIsAndPlayGoesOnInMemory) {
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::SetInt("Coins", 5);
+    Prefs::Close();
+
+    // Another holder takes the file for itself until it closes it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    const std::string bytes = ReadBytes(file_);
+    LogCapture log;
+
+    EXPECT_FALSE(Prefs::Open(file_.string()));
+
+    EXPECT_TRUE(log.Contains(file_.string(), LogLevel::Error));
+    EXPECT_FALSE(log.Contains("not a usable store"));
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(ReadBytes(file_), bytes);
+    Prefs::SetInt("Coins", 9);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 9);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 5);
+}
+
 TEST_F(PrefsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
     fs::create_directories(file_.parent_path());
     const std::time_t now = std::time(nullptr);

@@ -122,10 +122,15 @@ TEST_F(TweenAnimationTest, EveryTypeReachesItsEndAndComesBackToRest) {
         c.setup(*anim);
         anim->autoKill = false;
         anim->gameObject()->SetActive(true);
-        Run(0.375f);
-        const Vector3 midway = anim->transform()->localPosition() + anim->transform()->localScale() +
-                               anim->transform()->eulerAngles();
-        const bool moved = glm::length(midway - Vector3(1, 1, 1)) > 1e-2f || sprite->color != rest;
+        // A shake passes random points, any one of which may lie near the rest state: look
+        // at every frame of the first part of the way.
+        bool moved = false;
+        for (int frame = 0; frame < 24; ++frame) {
+            Step();
+            const Vector3 now = anim->transform()->localPosition() + anim->transform()->localScale() +
+                                anim->transform()->eulerAngles();
+            moved = moved || glm::length(now - Vector3(1, 1, 1)) > 1e-2f || sprite->color != rest;
+        }
         EXPECT_TRUE(moved) << label << ": nothing changed on the way";
         Run(0.625f);
         EXPECT_TRUE(c.atEnd(*anim, *sprite)) << label;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -42,6 +44,10 @@ struct FilterCase {
     double minDb;
     double maxDb;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << "filter kind " << static_cast<int>(c.kind) << ", q " << c.q << ", tone " << c.frequency << " Hz";
+}
 
 class FilterResponseTest : public ::testing::TestWithParam<FilterCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -43,6 +45,10 @@ struct WaveCase {
     double duty;
     double highShare;  // share of samples above zero
 };
+
+void PrintTo(const WaveCase& c, std::ostream* os) {
+    *os << "wave " << static_cast<int>(c.wave) << ", duty " << c.duty;
+}
 
 class PeriodicWaveTest : public ::testing::TestWithParam<WaveCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <variant>
 
@@ -72,6 +74,10 @@ struct BadRecipe {
     const char* path;     // where the error must point
     const char* message;  // and what it must say
 };
+
+void PrintTo(const BadRecipe& c, std::ostream* os) {
+    *os << c.sound;
+}
 
 class RecipeErrorTest : public ::testing::TestWithParam<BadRecipe> {};
 

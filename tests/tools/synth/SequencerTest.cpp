@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace synth {
@@ -13,6 +15,10 @@ struct NoteCase {
     const char* name;
     double hz;
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name << " " << c.hz << " Hz";
+}
 
 class NoteNameTest : public ::testing::TestWithParam<NoteCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ struct HeaderCase {
     int channels;
     size_t frames;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+    *os << c.rate << " Hz, " << c.channels << " channel(s), " << c.frames << " frames";
+}
 
 class WavHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
