@@ -7,15 +7,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/RectTransform.h"
 #include "frontend/PersistentCanvas.h"
 #include "services/AdsManager.h"
 #include "session/PersistentData.h"
 #include "session/ReviveReward.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace engine;
 using test::CountNamed;

@@ -4,13 +4,11 @@
 #include "PlaySession.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "session/ReviveReward.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 using namespace engine;

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/RectTransform.h"
 #include "session/audioManager.h"
 #include "session/audioSourceBehavior.h"
 
