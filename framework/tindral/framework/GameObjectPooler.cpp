@@ -42,7 +42,6 @@ void GameObjectPooler::Awake() {
     if (original->scene() && original->scene()->isLoaded()) original->SetActive(false);
     if (initialize < 0)
         Log::Warning("GameObjectPooler '{}': initialize is {}; making no copies up front", name(), initialize);
-    _pool.reserve(static_cast<size_t>(std::max(initialize, 0)));
     for (int i = 0; i < initialize; ++i) MakeCopy();
     _objectPooler.emplace_back(this);
 }
