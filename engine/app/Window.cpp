@@ -75,6 +75,14 @@ void Window::PumpEvents(InputSystem& input) {
 }
 
 void Window::Pace(int targetFrameRate, bool vsync) {
+    // The renderer's vertical sync follows the setting when it changes during play.
+    if (vsync != vsyncWanted_) {
+        vsyncWanted_ = vsync;
+        if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) == 0)
+            vsync_ = vsync;
+        else
+            Log::Warning("Cannot turn vertical sync {}: {}", vsync ? "on" : "off", SDL_GetError());
+    }
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t now = SDL_GetPerformanceCounter();
     if (targetFrameRate > 0 && !(vsync && vsync_) && frameStart_ != 0) {

@@ -17,10 +17,8 @@ std::string BindComponentRef(Ref<T>& out, GameObject* target, const std::string&
     } else {
         Component* c = nullptr;
         if (!componentName.empty()) {
-            bool ambiguous = false;
-            const TypeInfo* t = TypeRegistry::Find(componentName, &ambiguous);
-            if (!t) return ambiguous ? "component type '" + componentName + "' is ambiguous: use its full name"
-                                     : "unknown component type '" + componentName + "'";
+            const TypeInfo* t = TypeRegistry::Find(componentName);
+            if (!t) return TypeRegistry::LookupError(componentName);
             c = target->GetComponent(*t);
             if (!c) return "'" + target->name() + "' has no " + componentName;
         } else {
