@@ -13,8 +13,7 @@ constexpr Color32 kTextColor{255, 214, 90, 255};
 
 }  // namespace
 
-SavingOffNotice::SavingOffNotice(const std::string& reason)
-    : text_("Progress not saved: " + reason) {}
+SavingOffNotice::SavingOffNotice(const std::string& reason) : text_("Progress not saved: " + reason) {}
 
 void SavingOffNotice::DrawOverlay(DrawList& list) {
     const Asset<Font>& font = Font::Default();
@@ -31,7 +30,8 @@ void SavingOffNotice::DrawOverlay(DrawList& list) {
     }
     const float stripHeight = layout_.height() + 2 * padding;
     list.AddRect({}, {0, height - stripHeight, width, stripHeight}, UvRect{}, kStripColor);
-    DrawText(list, layout_, {.origin = {0, height - padding}, .boxWidth = width, .alignment = TextAlignment::Center},
+    DrawText(list, layout_,
+             {.origin = {0, height - padding}, .boxWidth = width, .alignment = TextAlignment::Center},
              kTextColor);
 }
 

@@ -66,7 +66,8 @@ void ReadWithoutSaving(const std::string& filePath, PrefsTable& table) {
     OpenProblem problem;
     auto reader = PrefsDatabase::Open(filePath, PrefsDatabase::Mode::ReadOnly, problem);
     if (!reader) {
-        Log::Error("Prefs: cannot read {} either ({}); play starts without the saved values", filePath, problem.text);
+        Log::Error("Prefs: cannot read {} either ({}); play starts without the saved values", filePath,
+                   problem.text);
         return;
     }
     reader->LoadInto(table);
@@ -81,7 +82,8 @@ std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::string& filePath, Saving
     std::error_code ec;
     const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
     OpenProblem problem;
-    if (auto database = PrefsDatabase::Open(filePath, PrefsDatabase::Mode::ReadWrite, problem)) return database;
+    if (auto database = PrefsDatabase::Open(filePath, PrefsDatabase::Mode::ReadWrite, problem))
+        return database;
     if (!existed) {
         Log::Error("Prefs: cannot create store {}: {}", filePath, problem.text);
         off = {"no save file can be made", false};
@@ -91,7 +93,7 @@ std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::string& filePath, Saving
         case OpenProblem::Kind::Unusable:
             Log::Error("Prefs: cannot save to {} ({}); it is left as it is", filePath, problem.text);
             off.reason = problem.text == "the file is read-only" ? "the save file is read-only"
-                                                                  : "the save file cannot be written now";
+                                                                 : "the save file cannot be written now";
             return nullptr;
         case OpenProblem::Kind::Newer:
             Log::Error("Prefs: {} belongs to a newer version of the game ({}); it is left as it is", filePath,
@@ -132,13 +134,16 @@ std::unique_ptr<PrefsDatabase> OpenOwned(const std::string& filePath, FileLock& 
         case FileLock::Outcome::Taken:
             break;
         case FileLock::Outcome::HeldElsewhere:
-            Log::Error("Prefs: another copy of the game{} is using the save folder {}; this copy saves nothing",
-                       detail.empty() ? "" : " (process " + detail + ")", FolderOf(file));
+            Log::Error(
+                "Prefs: another copy of the game{} is using the save folder {}; this copy saves nothing",
+                detail.empty() ? "" : " (process " + detail + ")", FolderOf(file));
             off.reason = "another copy of the game is running";
             return nullptr;
         case FileLock::Outcome::Failed:
-            Log::Warning("Prefs: cannot lock {} ({}); a second copy of the game on this save folder would go unnoticed",
-                         LockFileOf(file).native(), detail);
+            Log::Warning(
+                "Prefs: cannot lock {} ({}); a second copy of the game on this save folder would go "
+                "unnoticed",
+                LockFileOf(file).native(), detail);
             break;
     }
     auto database = OpenOrReplace(filePath, off);
@@ -173,8 +178,9 @@ std::string Describe(const PrefValue& value) {
 void ReportMismatch(const std::string& key, const PrefValue& stored, const PrefValue& fallback) {
     PrefsState& s = State();
     if (!s.mismatchReported.insert(key).second) return;
-    Log::Warning("Prefs: key \"{}\" holds {} {}, not {}; it is skipped and the reader's fallback {} is used", key,
-                 TypeName(TypeOf(stored)), Describe(stored), TypeName(TypeOf(fallback)), Describe(fallback));
+    Log::Warning("Prefs: key \"{}\" holds {} {}, not {}; it is skipped and the reader's fallback {} is used",
+                 key, TypeName(TypeOf(stored)), Describe(stored), TypeName(TypeOf(fallback)),
+                 Describe(fallback));
 }
 
 template <class T>

@@ -84,11 +84,12 @@ std::optional<OpenProblem> SchemaProblem(sqlite3* db, PrefsDatabase::Mode mode, 
     const std::optional<int64_t> version = SchemaVersion(db);
     // Checked before the tables: a later version may have changed them.
     if (version && *version > kSchemaVersion) {
-        return OpenProblem{fmt::format("store version {}; this version of the game reads version {}", *version,
-                                       kSchemaVersion),
+        return OpenProblem{fmt::format("store version {}; this version of the game reads version {}",
+                                       *version, kSchemaVersion),
                            OpenProblem::Kind::Newer};
     }
-    if (version == kSchemaVersion && SqliteStatement(db, "SELECT key, type, value FROM prefs LIMIT 0").valid())
+    if (version == kSchemaVersion &&
+        SqliteStatement(db, "SELECT key, type, value FROM prefs LIMIT 0").valid())
         return std::nullopt;
     return OpenProblem{"unknown tables or schema version", OpenProblem::Kind::Damaged};
 }
@@ -145,7 +146,8 @@ bool BindValue(SqliteStatement& stmt, const PrefValue& value) {
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Mode mode, OpenProblem& problem) {
     problem = {};
     sqlite3* db = nullptr;
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags =
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         problem = db ? FailureOf(db) : OpenProblem{"out of memory", OpenProblem::Kind::Unusable};
         sqlite3_close(db);

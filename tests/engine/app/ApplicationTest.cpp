@@ -158,7 +158,8 @@ TEST_F(ApplicationTest, ASecondCopyOnOneSaveFolderPlaysWithoutSavingAndSaysSo) {
         fs::create_directories(save);
         FileLock other;
         std::string detail;
-        if (anotherCopy) ASSERT_EQ(other.TryTake(save / "prefs.db.lock", detail), FileLock::Outcome::Taken) << detail;
+        if (anotherCopy)
+            ASSERT_EQ(other.TryTake(save / "prefs.db.lock", detail), FileLock::Outcome::Taken) << detail;
         Options o = Headless("writer");
         o.screenshotFile = (dir_ / "frame.png").string();
         o.screenshotAt = 0.05;

@@ -254,17 +254,18 @@ TEST_F(PrefsTest, EveryStoredValueOfTheWrongTypeIsReportedOnce) {
         PrefType readAs;
     };
     const Case cases[] = {
-        {"Coins", 2, "'abc'", PrefType::Int},             // a string where an integer is read
-        {"Volume", 0, "1", PrefType::Float},              // an integer where a float is read
-        {"ControlType", 1, "0.5", PrefType::String},      // a float where a string is read
-        {"Diamonds", 0, "'xyz'", PrefType::Int},          // text under the integer code
+        {"Coins", 2, "'abc'", PrefType::Int},               // a string where an integer is read
+        {"Volume", 0, "1", PrefType::Float},                // an integer where a float is read
+        {"ControlType", 1, "0.5", PrefType::String},        // a float where a string is read
+        {"Diamonds", 0, "'xyz'", PrefType::Int},            // text under the integer code
         {"EnergyBooster", 0, "4294967296", PrefType::Int},  // beyond 32 bits
         {"Music", 1, "'loud'", PrefType::Float},
     };
     ASSERT_TRUE(Prefs::Open(file_.string()));
     Prefs::Close();
     for (const Case& c : cases) {
-        ExecSql(file_, fmt::format("INSERT INTO prefs VALUES('{}', {}, {})", c.key, c.typeCode, c.value).c_str());
+        ExecSql(file_,
+                fmt::format("INSERT INTO prefs VALUES('{}', {}, {})", c.key, c.typeCode, c.value).c_str());
     }
     LogCapture log;
 
@@ -507,8 +508,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeftAlone{"NewerSchemaVersion",
                   [](const fs::path& file) {
                       ExecSql(file, "UPDATE meta SET value = 2 WHERE key = 'schema_version'");
-                      return std::function<void()>(
-                          [file] { ExecSql(file, "UPDATE meta SET value = 1 WHERE key = 'schema_version'"); });
+                      return std::function<void()>([file] {
+                          ExecSql(file, "UPDATE meta SET value = 1 WHERE key = 'schema_version'");
+                      });
                   },
                   false, false, "the save is from a newer version of the game", "newer version of the game"},
         // Another copy of the game holds the store; once it dies, without closing it, the
