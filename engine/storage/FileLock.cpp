@@ -12,11 +12,14 @@
 namespace engine {
 namespace {
 
+// The descriptor, or -1 with errno set by the first try.
 int OpenLockFile(const std::filesystem::path& file) {
-    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EACCES) return fd;
     // A lock file left read-only still locks: flock needs no write access.
-    if (fd < 0 && errno == EACCES) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    return fd;
+    const int readOnly = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readOnly < 0) errno = EACCES;
+    return readOnly;
 }
 
 std::string ReadHolder(int fd) {

@@ -91,9 +91,10 @@ std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::string& filePath, Saving
     }
     switch (problem.kind) {
         case OpenProblem::Kind::Unusable:
+        case OpenProblem::Kind::ReadOnly:
             Log::Error("Prefs: cannot save to {} ({}); it is left as it is", filePath, problem.text);
-            off.reason = problem.text == "the file is read-only" ? "the save file is read-only"
-                                                                 : "the save file cannot be written now";
+            off.reason = problem.kind == OpenProblem::Kind::ReadOnly ? "the save file is read-only"
+                                                                     : "the save file cannot be written now";
             return nullptr;
         case OpenProblem::Kind::Newer:
             Log::Error("Prefs: {} belongs to a newer version of the game ({}); it is left as it is", filePath,
@@ -130,24 +131,24 @@ std::unique_ptr<PrefsDatabase> OpenOwned(const std::string& filePath, FileLock& 
         return nullptr;
     }
     std::string detail;
-    switch (lock.TryTake(LockFileOf(file), detail)) {
-        case FileLock::Outcome::Taken:
-            break;
-        case FileLock::Outcome::HeldElsewhere:
-            Log::Error(
-                "Prefs: another copy of the game{} is using the save folder {}; this copy saves nothing",
-                detail.empty() ? "" : " (process " + detail + ")", FolderOf(file));
-            off.reason = "another copy of the game is running";
-            return nullptr;
-        case FileLock::Outcome::Failed:
-            Log::Warning(
-                "Prefs: cannot lock {} ({}); a second copy of the game on this save folder would go "
-                "unnoticed",
-                LockFileOf(file).native(), detail);
-            break;
+    const FileLock::Outcome locked = lock.TryTake(LockFileOf(file), detail);
+    if (locked == FileLock::Outcome::HeldElsewhere) {
+        Log::Error("Prefs: another copy of the game{} is using the save folder {}; this copy saves nothing",
+                   detail.empty() ? "" : " (process " + detail + ")", FolderOf(file));
+        off.reason = "another copy of the game is running";
+        return nullptr;
     }
     auto database = OpenOrReplace(filePath, off);
-    if (!database) lock.Release();
+    if (!database) {
+        lock.Release();
+        return nullptr;
+    }
+    // Said only when it matters: the store will be written.
+    if (locked == FileLock::Outcome::Failed) {
+        Log::Warning(
+            "Prefs: cannot lock {} ({}); a second copy of the game on this save folder would go unnoticed",
+            LockFileOf(file).native(), detail);
+    }
     return database;
 }
 

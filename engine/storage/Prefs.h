@@ -67,8 +67,9 @@ public:
     static void DeleteAll();
 
     // Commits the changes since the last save. True when they are durable (or there were
-    // none, in which case nothing is written); false, with the changes kept for the next
-    // save, when the write failed (logged).
+    // none, in which case nothing is written) and, with nothing to write to, while the store
+    // is in memory; false, with the changes kept for the next save, when the write failed
+    // (logged).
     static bool Save();
 };
 

@@ -40,7 +40,9 @@ bool ContentAtFault(sqlite3* db) {
 }
 
 OpenProblem FailureOf(sqlite3* db) {
-    return {ErrorOf(db), ContentAtFault(db) ? OpenProblem::Kind::Damaged : OpenProblem::Kind::Unusable};
+    if (ContentAtFault(db)) return {ErrorOf(db), OpenProblem::Kind::Damaged};
+    if (sqlite3_errcode(db) == SQLITE_READONLY) return {ErrorOf(db), OpenProblem::Kind::ReadOnly};
+    return {ErrorOf(db), OpenProblem::Kind::Unusable};
 }
 
 // Nothing when the file passes SQLite's quick check, else what is wrong with it.
@@ -159,7 +161,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Mode
     // SQLite opens a write-protected file for reading only, without a word; saves would
     // then fail one by one.
     if (mode == Mode::ReadWrite && sqlite3_db_readonly(db, "main") == 1) {
-        problem = {"the file is read-only", OpenProblem::Kind::Unusable};
+        problem = {"the file is read-only", OpenProblem::Kind::ReadOnly};
         return nullptr;
     }
     // Check before any write: a file that is rejected must keep its bytes.
@@ -169,7 +171,11 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Mode
         problem = *found;
         return nullptr;
     }
-    if (mode == Mode::ReadWrite && !store->Prepare(problem.text)) return nullptr;
+    if (mode == Mode::ReadWrite && !store->Prepare(problem.text)) {
+        // The text says which step failed; SQLite's last error says what is at fault.
+        problem.kind = FailureOf(db).kind;
+        return nullptr;
+    }
     return store;
 }
 

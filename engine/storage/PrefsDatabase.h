@@ -18,14 +18,15 @@ struct sqlite3;
 namespace engine {
 
 // Why a store file could not be opened.
-// - Unusable: the file may be fine and is only unusable now or for writing (locked by
-//   another process, read-only, no permission, a full disk); reading it may still work.
+// - Unusable: the file may be fine and is only unusable now (locked by another process,
+//   no permission, a full disk); reading it may still work.
+// - ReadOnly: the file or its folder is write-protected; it can be read.
 // - Damaged: the file's own bytes are at fault (not an SQLite database, failing its quick
 //   check, tables of another kind), so no later try can use it.
 // - Newer: a later version of the game wrote it (a higher schema version); this build
 //   must neither read nor change it.
 struct OpenProblem {
-    enum class Kind { Unusable, Damaged, Newer };
+    enum class Kind { Unusable, ReadOnly, Damaged, Newer };
     std::string text;
     Kind kind = Kind::Unusable;
 };

@@ -505,6 +505,18 @@ INSTANTIATE_TEST_SUITE_P(
                       return MakeReadOnly(file);
                   },
                   true, true, "the save file is read-only", "read-only"},
+        LeftAlone{"ReadOnlyFolder",
+                  [](const fs::path& file) {
+                      ExecSql(file, "PRAGMA journal_mode = DELETE");
+                      const fs::path folder = file.parent_path();
+                      fs::permissions(
+                          folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                          fs::perm_options::remove);
+                      return std::function<void()>([folder] {
+                          fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+                      });
+                  },
+                  true, true, "the save file is read-only", "read-only"},
         LeftAlone{"NewerSchemaVersion",
                   [](const fs::path& file) {
                       ExecSql(file, "UPDATE meta SET value = 2 WHERE key = 'schema_version'");
