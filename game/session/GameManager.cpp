@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -75,7 +76,7 @@ void GameManager::LoadLevel(int level) {
         chosen = levels[level];
     } else {
         Log::Info("level not exist");
-        currentLevel = level - 1;
+        currentLevel = SaturatingAdd(level, -1);
         chosen = levels[n - 1];
     }
     if (!chosen) {
@@ -136,7 +137,7 @@ void GameManager::GameOver() {
 
 void GameManager::LevelCompleted() {
     Analytics::LogEvent(fmt::format("Level_Completed_{}", currentLevel));
-    currentLevel += 1;
+    currentLevel = SaturatingAdd(currentLevel, 1);
     if (highestSavedLevel < currentLevel) {
         highestSavedLevel = currentLevel;
         Prefs::SetInt("highestSavedLevel", highestSavedLevel);
