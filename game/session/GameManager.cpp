@@ -25,6 +25,7 @@ using namespace engine;
 GameManager* GameManager::instance = nullptr;
 
 SL_REFLECT(GameManager) {
+    t.Instance(&GameManager::instance);
     t.Field("levels", &GameManager::levels)
         .Field("currentLevel", &GameManager::currentLevel)
         .Field("isInTutorialMode", &GameManager::isInTutorialMode);

@@ -15,6 +15,7 @@ using namespace engine;
 ReviveReward* ReviveReward::Instance = nullptr;
 
 SL_REFLECT(ReviveReward) {
+    t.Instance(&ReviveReward::Instance);
     t.Field("revivePanel", &ReviveReward::revivePanel)
         .Field("countdownText", &ReviveReward::countdownText)
         .Field("clickedForAd", &ReviveReward::clickedForAd)
