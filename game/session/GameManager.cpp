@@ -14,6 +14,7 @@
 #include "services/AdsManager.h"
 #include "session/AudioManager.h"
 #include "session/PersistentData.h"
+#include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
 #include "session/SceneSwitches.h"
@@ -190,7 +191,10 @@ void GameManager::OnApplicationFocus(bool focused) {
     UiManager* ui = UiManager::Instance;
     const bool panelUp = ui && ((ui->levelCompletePanel && ui->levelCompletePanel->activeSelf()) ||
                                 (ui->gameOverPanel && ui->gameOverPanel->activeSelf()));
-    if (!focused && !videoShowing && !panelUp) PauseGame();
+    // The revive offer holds its countdown instead: a pause menu over it would let the
+    // offer run out unseen.
+    const bool reviveOffered = ReviveReward::Instance && ReviveReward::Instance->offerOpen();
+    if (!focused && !videoShowing && !panelUp && !reviveOffered) PauseGame();
     if (ads) ads->adsPaused = false;
 }
 
