@@ -59,7 +59,8 @@ void InputSystem::FeedSdlEvent(const SDL_Event& event) {
 void InputSystem::MoveFocusToAppEvents() {
     std::erase_if(queued_, [this](const InputEvent& e) {
         if (!e.isFocus()) return false;
-        appEvents_.push_back(e.kind == InputEventKind::FocusGained ? AppEvent::FocusGained : AppEvent::FocusLost);
+        appEvents_.push_back(e.kind == InputEventKind::FocusGained ? AppEvent::FocusGained
+                                                                   : AppEvent::FocusLost);
         return true;
     });
 }

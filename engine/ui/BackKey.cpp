@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 
-
 namespace engine {
 namespace {
 

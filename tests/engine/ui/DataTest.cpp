@@ -129,20 +129,22 @@ TEST(UiDataTest, ABindingWhoseTargetIsGoneReachesTheManagerThatReplacedIt) {
         test::TestWorld tw;
         DataReport report;
         const std::string type = c.component;
-        test::LoadSceneText(tw, R"({"objects": [
-            {"name": "Old", "components": [{"type": ")" + type + R"("}]},
+        std::string doc = R"({"objects": [
+            {"name": "Old", "components": [{"type": "TYPE"}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
                 {"name": "Back", "components": [{"type": "RectTransform"}, {"type": "Image"},
-                    {"type": "Button", "onClick": [{"target": "#Old", "component": ")" + type +
-                                    R"(", "method": "Click"}]}]}]}]})",
-                            "scenes/menu.json", report);
+                    {"type": "Button", "onClick": [{"target": "#Old", "component": "TYPE", "method": "Click"}]}]}]}]})";
+        for (size_t at; (at = doc.find("TYPE")) != std::string::npos;) doc.replace(at, 4, type);
+        test::LoadSceneText(tw, doc, "scenes/menu.json", report);
         ASSERT_TRUE(report.ok()) << report.issues().front().ToString();
         Destroy(GameObject::Find("Old"));
         tw.Step();
         test::Manager* manager = nullptr;
         test::Recorder* recorder = nullptr;
-        if (c.replaced && type == "Manager") manager = GameObject::Create("New")->AddComponent<test::Manager>();
-        if (c.replaced && type == "Recorder") recorder = GameObject::Create("New")->AddComponent<test::Recorder>();
+        if (c.replaced && type == "Manager")
+            manager = GameObject::Create("New")->AddComponent<test::Manager>();
+        if (c.replaced && type == "Recorder")
+            recorder = GameObject::Create("New")->AddComponent<test::Recorder>();
 
         LogCapture log;
         GameObject::Find("Canvas/Back")->GetComponent<Button>()->Press();
