@@ -10,6 +10,9 @@ namespace engine {
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // A phone's back button reaches the game as a key (read as Escape) instead of
+    // closing the app behind its back.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
                 "). Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen.";

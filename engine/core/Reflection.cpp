@@ -263,6 +263,7 @@ bool MethodBinding::Invoke() const { return InvokeWith({}); }
 
 bool MethodBinding::InvokeWith(const BindingArg& dynamicArg) const {
     Component* c = target.get();
+    if (!c && type) c = type->CurrentInstance();
     if (!c || !method) {
         Log::Warning("Binding to {} not called: its target is gone", methodName);
         return false;
@@ -330,6 +331,7 @@ void Codec<MethodBinding>::Read(MethodBinding& v, const Json& j, ReadContext& c,
     const TypeInfo* type = TypeRegistry::Find(compName);
     if (!type) return c.Error(p + "/component", TypeRegistry::LookupError(compName));
     v.methodName = compName + "." + j["method"].get<std::string>();
+    v.type = type;
     v.method = type->FindMethod(j["method"].get<std::string>());
     if (!v.method) return c.Error(p + "/method", compName + " has no bindable method '" + j["method"].get<std::string>() + "'");
     if (j.contains("arg")) {

@@ -417,6 +417,9 @@ public:
 
     const std::vector<MethodInfo>& methods() const { return methods_; }
 
+    // The class-wide instance the class publishes, or null (also when it has none).
+    Component* CurrentInstance() const { return instance_ ? instance_() : nullptr; }
+
 private:
     template <class C>
     friend class TypeBuilder;
@@ -426,6 +429,7 @@ private:
     Component* (*create_)() = nullptr;
     void* (*cast_)(Component*) = nullptr;
     std::vector<MethodInfo> methods_;
+    std::function<Component*()> instance_;
 };
 
 template <class A>
@@ -474,6 +478,13 @@ public:
                                           (c->*m)(std::get<D>(arg.value));
                                       }
                                   }});
+        return *this;
+    }
+
+    // The class-wide instance the class publishes (`static AudioManager* instance`);
+    // bindings whose target is gone reach it instead.
+    TypeBuilder& Instance(C** slot) {
+        info_.instance_ = [slot]() -> Component* { return *slot; };
         return *this;
     }
 

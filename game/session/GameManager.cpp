@@ -15,6 +15,7 @@
 #include "services/AdsManager.h"
 #include "session/AudioManager.h"
 #include "session/PersistentData.h"
+#include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
 #include "session/SceneSwitches.h"
@@ -26,6 +27,7 @@ using namespace engine;
 GameManager* GameManager::instance = nullptr;
 
 SL_REFLECT(GameManager) {
+    t.Instance(&GameManager::instance);
     t.Field("levels", &GameManager::levels)
         .Field("currentLevel", &GameManager::currentLevel)
         .Field("isInTutorialMode", &GameManager::isInTutorialMode);
@@ -190,7 +192,10 @@ void GameManager::OnApplicationFocus(bool focused) {
     UiManager* ui = UiManager::Instance;
     const bool panelUp = ui && ((ui->levelCompletePanel && ui->levelCompletePanel->activeSelf()) ||
                                 (ui->gameOverPanel && ui->gameOverPanel->activeSelf()));
-    if (!focused && !videoShowing && !panelUp) PauseGame();
+    // The revive offer holds its countdown instead: a pause menu over it would let the
+    // offer run out unseen.
+    const bool reviveOffered = ReviveReward::Instance && ReviveReward::Instance->offerOpen();
+    if (!focused && !videoShowing && !panelUp && !reviveOffered) PauseGame();
     if (ads) ads->adsPaused = false;
 }
 

@@ -27,6 +27,7 @@ UiManager* UiManager::Instance = nullptr;
 
 SL_REFLECT(UiManager) {
     using U = UiManager;
+    t.Instance(&U::Instance);
     t.Field("playerLiveScore", &U::playerLiveScore)
         .Field("currentLives", &U::currentLives)
         .Field("livesImgs", &U::livesImgs)
