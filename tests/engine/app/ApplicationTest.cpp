@@ -168,8 +168,9 @@ TEST_F(ApplicationTest, FilesThatCannotBeWrittenOrReadFailTheRunWithOneError) {
             continue;
         }
         const size_t first = err.find(c.error);
-        ASSERT_NE(first, std::string::npos) << err;
-        EXPECT_EQ(err.find(c.error, first + 1), std::string::npos) << "printed twice:\n" << err;
+        EXPECT_NE(first, std::string::npos) << err;
+        if (first != std::string::npos)
+            EXPECT_EQ(err.find(c.error, first + 1), std::string::npos) << "printed twice:\n" << err;
     }
     EXPECT_TRUE(fs::exists(dir_ / "shot.png"));
     EXPECT_TRUE(fs::exists(dir_ / "dump.json"));
