@@ -237,8 +237,10 @@ bool Session::ScreenshotWritten() const {
     const Platform& p = *platform_;
     // A frame that could not be written has logged why.
     if (p.screenshotTaken) return p.render->screenshotWritten();
-    Log::Error("No screenshot written to {}: the run ended at {} s, before --screenshot-at {}",
-               options_.screenshotFile, Time::unscaledTime(), options_.screenshotAt);
+    Log::Error(
+        "No screenshot written to {}: the run ended at {:g} s, before a frame started at "
+        "--screenshot-at {:g} s",
+        options_.screenshotFile, Time::unscaledTime(), options_.screenshotAt);
     return false;
 }
 

@@ -136,6 +136,8 @@ TEST_F(ApplicationTest, FilesThatCannotBeWrittenOrReadFailTheRunWithOneError) {
     const Case cases[] = {
         {"dump", [&](Options& o) { o.dumpJson = missing + "/dump.json"; }, 1,
          "Cannot write the dump to " + missing + "/dump.json"},
+        {"dump on a full disk", [&](Options& o) { o.dumpJson = "/dev/full"; }, 1,
+         "Cannot write the dump to /dev/full"},
         {"screenshot", [&](Options& o) { o.screenshotFile = missing + "/shot.png"; }, 1,
          "Screenshot '" + missing + "/shot.png' not written"},
         {"screenshot after the end",
@@ -143,7 +145,9 @@ TEST_F(ApplicationTest, FilesThatCannotBeWrittenOrReadFailTheRunWithOneError) {
              o.screenshotFile = (dir_ / "late.png").string();
              o.screenshotAt = 5;
          },
-         1, "No screenshot written to " + (dir_ / "late.png").string() + ": the run ended at"},
+         1,
+         "No screenshot written to " + (dir_ / "late.png").string() +
+             ": the run ended at 0.166667 s, before a frame started at --screenshot-at 5 s"},
         {"input script", [&](Options& o) { o.inputFile = badScript; }, 1,
          badScript + ": /events/0/tap: expected [x, y]"},
         {"recording on a full disk", [&](Options& o) { o.recordFile = "/dev/full"; }, 1,
