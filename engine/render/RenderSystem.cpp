@@ -84,7 +84,8 @@ void RenderSystem::DrawWorld(const Camera& camera) {
 
 void RenderSystem::SaveScreenshot() {
     std::string error;
-    if (backend_->SaveFrame(screenshotPath_, error))
+    screenshotWritten_ = backend_->SaveFrame(screenshotPath_, error);
+    if (screenshotWritten_)
         Log::Info("Screenshot written to {}", screenshotPath_);
     else
         Log::Error("Screenshot '{}' not written: {}", screenshotPath_, error);

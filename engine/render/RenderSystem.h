@@ -63,6 +63,8 @@ public:
     // After this frame's drawing, the frame is written as a PNG file; the path written
     // or the error is logged.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    // Whether the last requested screenshot was written; false before the first.
+    bool screenshotWritten() const { return screenshotWritten_; }
 
     // Overlays draw after the world, lower `order` first, equal orders in the order added.
     // An overlay must be removed before it is destroyed.
@@ -89,6 +91,7 @@ private:
     std::vector<Visible> visible_;
     std::vector<Overlay> overlays_;
     std::string screenshotPath_;
+    bool screenshotWritten_ = false;
 };
 
 }  // namespace engine

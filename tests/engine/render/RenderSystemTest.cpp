@@ -2,6 +2,7 @@
 // screenshots and the size vector art is rasterised at.
 
 #include "RenderTestSupport.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/Log.h"
@@ -149,9 +150,8 @@ TEST_F(OffscreenFrame, OverlaysDrawAfterTheWorldInTheirOrderAndInsideTheirClip) 
 
 TEST_F(OffscreenFrame, ScreenshotWritesTheFrameAsPng) {
     Cover({0, 1, 0, 1}, 0, 0, "Green");
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starlance-render-shot";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "frame.png").string();
+    const test::TempDir dir;
+    const std::string path = dir.File("frame.png");
     LogCapture log;
     render->RequestScreenshot(path);
     render->Render();
@@ -162,10 +162,9 @@ TEST_F(OffscreenFrame, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(shot->width(), 32);
     EXPECT_EQ(Pixel(shot->pixels(), 16, 16), kGreen);
 
-    render->RequestScreenshot((dir / "no-such-folder" / "frame.png").string());
+    render->RequestScreenshot(dir.File("no-such-folder/frame.png"));
     render->Render();
     EXPECT_TRUE(log.Contains("no-such-folder/frame.png' not written", LogLevel::Error));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RenderSystemTest, NullBackendScreenshotIsALoggedError) {
