@@ -70,6 +70,7 @@ int Session::Run() {
                            ? PhysicsSettings{}
                            : PhysicsSettings::Load(AssetCache::FullPath(project_.physicsSettings));
     scenes_.SetSceneList(project_.scenes);
+    Screen::SetPlayAspect(project_.playAspect);
     if (options_.validate) return Validate();
     if (!projectReport.ok()) {
         PrintIssues(projectReport);
@@ -119,6 +120,7 @@ bool Session::Setup() {
             return false;
         }
         backend = std::make_unique<SdlBackend>(p.window->renderer());
+        Screen::SetSize(backend->width(), backend->height());
         p.input.SetWindowToPixelScale(p.window->pixelScale());
     }
 
@@ -208,7 +210,8 @@ void Session::Loop() {
         if (p.window) {
             p.window->PumpEvents(p.input);
             const uint64_t now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+            dt = static_cast<float>(static_cast<double>(now - last) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
             last = now;
         }
         for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);

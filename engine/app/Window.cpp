@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 
 #include <cstring>
@@ -19,18 +20,20 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     // makes sense when the caller asked for one of them by name.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                                      std::strcmp(driver, "evdev") == 0);
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 ||
+                                      std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0);
     if (invisible && !(asked && *asked)) {
         error = std::string("no display available (only SDL's '") + driver +
                 "' video driver could start). Run with --headless to play without a window.";
         SDL_Quit();
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Window* w =
+        SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!w) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "). Run with --headless to play without one.";
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "). Run with --headless to play without one.";
         SDL_Quit();
         return nullptr;
     }
@@ -68,8 +71,13 @@ float Window::pixelScale() const {
 void Window::PumpEvents(InputSystem& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Pointer events queued behind this one already belong to the new letterbox.
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            Screen::SetSize(w, h);
             input.SetWindowToPixelScale(pixelScale());
+        }
         input.FeedSdlEvent(e);
     }
 }

@@ -17,7 +17,7 @@ Project Project::Load(DataReport& report) {
     }
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         const std::string& k = it.key();
-        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics")
+        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics" && k != "aspect")
             report.Error(kFile, "/" + k, "unknown field '" + k + "'");
     }
     const Json& scenes = (*doc)["scenes"];
@@ -29,7 +29,8 @@ Project Project::Load(DataReport& report) {
             const Json& s = scenes[i];
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") ||
                 !s["file"].is_string()) {
-                report.Error(kFile, path, "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
+                report.Error(kFile, path,
+                             "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
                 continue;
             }
             p.scenes.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
@@ -52,7 +53,8 @@ Project Project::Load(DataReport& report) {
             } catch (...) {
             }
             if (n < 8 || n >= Layers::kCount || !it.value().is_string()) {
-                report.Error(kFile, "/layers/" + it.key(), "a user layer is a number from 8 to 31 with a name");
+                report.Error(kFile, "/layers/" + it.key(),
+                             "a user layer is a number from 8 to 31 with a name");
                 continue;
             }
             Layers::SetName(n, it.value().get<std::string>());
@@ -63,6 +65,14 @@ Project Project::Load(DataReport& report) {
             p.physicsSettings = (*doc)["physics"].get<std::string>();
         else
             report.Error(kFile, "/physics", "the physics settings file path");
+    }
+    if (doc->contains("aspect")) {
+        const Json& a = (*doc)["aspect"];
+        if (a.is_array() && a.size() == 2 && a[0].is_number() && a[1].is_number() && a[0].get<float>() > 0 &&
+            a[1].get<float>() > 0)
+            p.playAspect = a[0].get<float>() / a[1].get<float>();
+        else
+            report.Error(kFile, "/aspect", "the play area's shape is [width, height], two positive numbers");
     }
     return p;
 }

@@ -56,12 +56,16 @@ public:
         tw_.world().AddSystem(render_.get());
         tw_.world().AddSystem(&scenes_);
         engine::DataReport r;
-        scenes_.SetSceneList(engine::Project::Load(r).scenes);
+        const engine::Project project = engine::Project::Load(r);
+        scenes_.SetSceneList(project.scenes);
+        engine::Screen::SetPlayAspect(project.playAspect);
     }
     ~GameWorld() {
         engine::TemplateStore::Get().Clear();
         render_->RemoveOverlay(&ui_);
         engine::Time::SetTimeScale(1);
+        engine::Screen::SetPlayAspect(0);
+        engine::Screen::SetSize(540, 960);
     }
 
     // The main camera alone (most unit tests need only it).
