@@ -46,7 +46,8 @@ public:
         physics_ = std::make_unique<engine::PhysicsSystem>(
             tw_.world(), engine::PhysicsSettings::Load(kGameData + "/settings/physics.json"));
         audio_ = engine::AudioSystem::Create(true);
-        render_ = std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullBackend>(540, 960));
+        // The frame follows engine::Screen::SetSize, so a test can try other window shapes.
+        render_ = std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullBackend>());
         render_->AddOverlay(&ui_);
         tw_.world().AddSystem(&input_);
         tw_.world().AddSystem(&ui_);
