@@ -210,8 +210,7 @@ void Session::Loop() {
         if (p.window) {
             p.window->PumpEvents(p.input);
             const uint64_t now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>(static_cast<double>(now - last) /
-                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+            dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
             last = now;
         }
         for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);

@@ -20,20 +20,18 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     // makes sense when the caller asked for one of them by name.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 ||
-                                      std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0);
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                                      std::strcmp(driver, "evdev") == 0);
     if (invisible && !(asked && *asked)) {
         error = std::string("no display available (only SDL's '") + driver +
                 "' video driver could start). Run with --headless to play without a window.";
         SDL_Quit();
         return nullptr;
     }
-    SDL_Window* w =
-        SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!w) {
-        error = std::string("cannot open a window (") + SDL_GetError() +
-                "). Run with --headless to play without one.";
+        error = std::string("cannot open a window (") + SDL_GetError() + "). Run with --headless to play without one.";
         SDL_Quit();
         return nullptr;
     }

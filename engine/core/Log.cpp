@@ -25,12 +25,9 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info:
-            return spdlog::level::info;
-        case LogLevel::Warning:
-            return spdlog::level::warn;
-        case LogLevel::Error:
-            return spdlog::level::err;
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -42,17 +39,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     Console().log(ToSpd(level), message);
 }
 
-void Log::SetConsoleLevel(LogLevel level) {
-    Console().set_level(ToSpd(level));
-}
+void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
 
-bool Log::Printed(LogLevel level) {
-    return Console().should_log(ToSpd(level));
-}
+bool Log::Printed(LogLevel level) { return Console().should_log(ToSpd(level)); }
 
-LogCapture::LogCapture() {
-    Captures().push_back(this);
-}
+LogCapture::LogCapture() { Captures().push_back(this); }
 
 LogCapture::~LogCapture() {
     auto& all = Captures();
@@ -65,9 +56,7 @@ bool LogCapture::Contains(std::string_view text, LogLevel level) const {
     });
 }
 
-bool LogCapture::Contains(std::string_view text) const {
-    return Count(text) > 0;
-}
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
 int LogCapture::Count(std::string_view text) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {

@@ -8,9 +8,9 @@
 //
 // Coordinates: positions are screen pixels as engine::Screen defines them — origin at
 // the bottom-left corner of the screen, y up — the same numbers Camera::WorldToScreenPoint
-// returns; the back end places the screen in its frame (see RenderBackend). Texture coordinates are fractions
-// of the texture source, (0, 0) its top-left corner, v down (Sprite::uv() gives a sprite's rectangle). A null
-// texture draws solid colour.
+// returns; the back end places the screen in its frame (see RenderBackend). Texture
+// coordinates are fractions of the texture source, (0, 0) its top-left corner, v down
+// (Sprite::uv() gives a sprite's rectangle). A null texture draws solid colour.
 //
 // The world is pushed first by the RenderSystem; screen-space overlays (the UI) then push
 // from RenderSystem::AddOverlay callbacks:

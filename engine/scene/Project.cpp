@@ -29,8 +29,7 @@ Project Project::Load(DataReport& report) {
             const Json& s = scenes[i];
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") ||
                 !s["file"].is_string()) {
-                report.Error(kFile, path,
-                             "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
+                report.Error(kFile, path, "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
                 continue;
             }
             p.scenes.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
@@ -53,8 +52,7 @@ Project Project::Load(DataReport& report) {
             } catch (...) {
             }
             if (n < 8 || n >= Layers::kCount || !it.value().is_string()) {
-                report.Error(kFile, "/layers/" + it.key(),
-                             "a user layer is a number from 8 to 31 with a name");
+                report.Error(kFile, "/layers/" + it.key(), "a user layer is a number from 8 to 31 with a name");
                 continue;
             }
             Layers::SetName(n, it.value().get<std::string>());
