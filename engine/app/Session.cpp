@@ -74,6 +74,7 @@ int Session::Run() {
                            ? PhysicsSettings{}
                            : PhysicsSettings::Load(AssetCache::FullPath(project_.physicsSettings));
     scenes_.SetSceneList(project_.scenes);
+    Screen::SetPlayAspect(project_.playAspect);
     if (options_.validate) return Validate();
     if (!projectReport.ok()) {
         PrintIssues(projectReport);
@@ -124,6 +125,7 @@ bool Session::Setup() {
             return false;
         }
         backend = std::make_unique<SdlBackend>(p.window->renderer());
+        Screen::SetSize(backend->width(), backend->height());
         p.input.SetWindowToPixelScale(p.window->pixelScale());
     }
 

@@ -45,7 +45,7 @@ void RenderSystem::Render() {
     // By index: an overlay may add or remove overlays while it draws.
     for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].drawer->DrawOverlay(list_);
 
-    backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black(), Screen::area());
     stats_.drawCalls = backend_->Submit(list_);
     stats_.vertices = list_.vertices().size();
     stats_.triangles = list_.triangleCount();

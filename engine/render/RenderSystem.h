@@ -4,11 +4,13 @@
 // the camera — farther first — then creation order), lets each push its geometry into the
 // frame's DrawList, then lets the overlays (the UI) push theirs on top, and hands the
 // list to the back end: one draw call per run of geometry with the same texture,
-// material and clip. The frame is cleared with the main camera's background colour
+// material and clip. The screen is cleared with the main camera's background colour
 // (black without a camera).
 //
 // The frame size comes from the back end and is written to engine::Screen before
-// drawing, so camera conversions and drawing agree.
+// drawing, so camera conversions and drawing agree; the world and the overlays are drawn
+// in the screen's area of the frame (letterboxed when the project fixes the play aspect),
+// the bars outside it black.
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
