@@ -1,11 +1,16 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/BrowserHost.h"
 #include "engine/app/Session.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -26,8 +31,12 @@ int Application::Run(const Options& options) {
     quit = false;
     headless = options.headless;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(options);
+#else
     Session session(options);
     return session.Run();
+#endif
 }
 
 void Application::Quit() { quit = true; }
@@ -35,7 +44,9 @@ bool Application::quitRequested() { return quit; }
 bool Application::isHeadless() { return headless; }
 
 RuntimePlatform Application::platform() {
-#if defined(__ANDROID__)
+#if defined(__EMSCRIPTEN__)
+    return RuntimePlatform::WebGLPlayer;
+#elif defined(__ANDROID__)
     return RuntimePlatform::Android;
 #elif defined(__APPLE__)
     return RuntimePlatform::OSXPlayer;
@@ -55,11 +66,17 @@ bool Application::OpenURL(const std::string& url) {
         Log::Info("Would open {}", url);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // A new tab that cannot reach back into the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, url.c_str());
+    return true;
+#else
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Cannot open {}: {}", url, SDL_GetError());
         return false;
     }
     return true;
+#endif
 }
 
 int Application::targetFrameRate() { return targetFps; }

@@ -64,6 +64,13 @@ Session::~Session() {
 }
 
 int Session::Run() {
+    if (const std::optional<int> early = Begin()) return *early;
+    while (Frame()) {
+    }
+    return End();
+}
+
+std::optional<int> Session::Begin() {
     world_ = std::make_unique<World>();
     world_->AddSystem(&scenes_);
     AssetCache::SetRoot(options_.dataDir);
@@ -85,7 +92,11 @@ int Session::Run() {
         Shutdown();
         return 1;
     }
-    Loop();
+    RestartFrameClock();
+    return std::nullopt;
+}
+
+int Session::End() {
     const bool screenshotWritten = ScreenshotWritten();
     const bool dumpWritten = Shutdown();
     return screenshotWritten && dumpWritten ? 0 : 1;
@@ -206,26 +217,31 @@ bool Session::MaybeScreenshot() {
     return true;
 }
 
-void Session::Loop() {
+void Session::RestartFrameClock() {
+    lastFrameCounter_ = SDL_GetPerformanceCounter();
+}
+
+bool Session::Frame() {
+    if (Finished()) return false;
     Platform& p = *platform_;
-    const float fixedDt = 1.f / static_cast<float>(options_.headlessFps);
-    uint64_t last = SDL_GetPerformanceCounter();
-    while (!Finished()) {
-        float dt = fixedDt;
-        if (p.window) {
-            p.window->PumpEvents(p.input);
-            const uint64_t now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>(static_cast<double>(now - last) /
-                                    static_cast<double>(SDL_GetPerformanceFrequency()));
-            last = now;
-        }
-        for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
-        const bool drawOnce = MaybeScreenshot() && options_.headless;
-        if (drawOnce) world_->AddSystem(p.render.get());
-        world_->Step(dt);
-        if (drawOnce) world_->RemoveSystem(p.render.get());
-        if (p.window) p.window->Pace(Application::targetFrameRate(), Application::vSync());
+    float dt = 1.f / static_cast<float>(options_.headlessFps);
+    if (p.window) {
+        p.window->PumpEvents(p.input);
+        const uint64_t now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(static_cast<double>(now - lastFrameCounter_) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
+        lastFrameCounter_ = now;
     }
+    for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
+    const bool drawOnce = MaybeScreenshot() && options_.headless;
+    if (drawOnce) world_->AddSystem(p.render.get());
+    world_->Step(dt);
+    if (drawOnce) world_->RemoveSystem(p.render.get());
+#ifndef __EMSCRIPTEN__
+    // The browser paces the frames itself, one per display refresh.
+    if (p.window) p.window->Pace(Application::targetFrameRate(), Application::vSync());
+#endif
+    return true;
 }
 
 bool Session::WriteDump() const {
