@@ -75,7 +75,8 @@ public:
             WriteFile();
         }
         if (lastBatch_ < 0) lastBatch_ = now;
-        const bool due = queue_.size() >= static_cast<size_t>(settings_.batchSize) ||
+        // After a refused batch the next one waits its full time.
+        const bool due = (!retryWait_ && queue_.size() >= static_cast<size_t>(settings_.batchSize)) ||
                          (!queue_.empty() && now - lastBatch_ >= settings_.batchSeconds);
         if (due && !request_) SendBatch(now);
     }
@@ -110,6 +111,7 @@ private:
         for (size_t i = 0; i < n; ++i) r.body += queue_[i] + '\n';
         request_ = http->Send(r, [this, n](const HttpResponse& answer) {
             request_ = 0;
+            retryWait_ = !answer.ok();
             if (!answer.ok()) {
                 // Kept for the next batch; said once a run in the log, never to the player.
                 if (!failReported_)
@@ -130,6 +132,7 @@ private:
     double lastBatch_ = -1;
     HttpRequestId request_ = 0;
     bool broken_ = false;
+    bool retryWait_ = false;
     bool dropReported_ = false;
     bool failReported_ = false;
 };
