@@ -38,6 +38,8 @@ public:
 
     engine::AdNetwork* network() const { return network_.get(); }
     int retryAttempt() const { return rewardedRetryAttempt; }
+    const std::string& adUnitId() const { return RewardedAdUnitId; }
+    const std::string& sdkKey() const { return MaxSdkKey; }
     void DumpState(engine::Json& out) const override;
 
 private:
