@@ -12,7 +12,7 @@ namespace {
 bool quit = false;
 bool headless = false;
 int targetFps = -1;
-bool vsync = true;
+int vsyncCount = 1;
 }  // namespace
 
 int Application::Main(int argc, char** argv) {
@@ -64,7 +64,9 @@ bool Application::OpenURL(const std::string& url) {
 
 int Application::targetFrameRate() { return targetFps; }
 void Application::SetTargetFrameRate(int fps) { targetFps = fps; }
-bool Application::vSync() { return vsync; }
-void Application::SetVSync(bool on) { vsync = on; }
+bool Application::vSync() { return vsyncCount > 0; }
+void Application::SetVSync(bool on) { vsyncCount = on ? 1 : 0; }
+int Application::vSyncCount() { return vsyncCount; }
+void Application::SetVSyncCount(int count) { vsyncCount = count < 0 ? 0 : count; }
 
 }  // namespace engine

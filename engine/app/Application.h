@@ -26,6 +26,10 @@ public:
     static void SetTargetFrameRate(int fps);  // -1: as fast as vertical sync allows
     static bool vSync();
     static void SetVSync(bool on);
+    // Display refreshes per frame: 0 no vertical sync, 1 every refresh. The window can
+    // only sync on every refresh, so any count above 0 syncs on every one.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/app/Session.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/SavingOffNotice.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetCache.h"
@@ -49,10 +50,13 @@ struct Session::Platform {
     TweenSystem tweens;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<SavingOffNotice> notice;
     bool screenshotTaken = false;
 
     ~Platform() {
-        if (render) render->RemoveOverlay(&ui);
+        if (!render) return;
+        render->RemoveOverlay(&ui);
+        if (notice) render->RemoveOverlay(notice.get());
     }
 };
 
@@ -140,6 +144,11 @@ bool Session::Setup() {
     world_->AddSystem(p.audio.get());
     p.render = std::make_unique<RenderSystem>(std::move(backend));
     p.render->AddOverlay(&p.ui);
+    // Over the game's own UI, for the whole run.
+    if (!Prefs::savingOffReason().empty()) {
+        p.notice = std::make_unique<SavingOffNotice>(Prefs::savingOffReason());
+        p.render->AddOverlay(p.notice.get(), 1);
+    }
     // Headless runs draw only the frames they write to disk.
     if (!options_.headless) world_->AddSystem(p.render.get());
 

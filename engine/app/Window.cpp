@@ -10,6 +10,9 @@ namespace engine {
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // A phone's back button reaches the game as a key (read as Escape) instead of
+    // closing the app behind its back.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
                 "). Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen.";
@@ -75,6 +78,14 @@ void Window::PumpEvents(InputSystem& input) {
 }
 
 void Window::Pace(int targetFrameRate, bool vsync) {
+    // The renderer's vertical sync follows the setting when it changes during play.
+    if (vsync != vsyncWanted_) {
+        vsyncWanted_ = vsync;
+        if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) == 0)
+            vsync_ = vsync;
+        else
+            Log::Warning("Cannot turn vertical sync {}: {}", vsync ? "on" : "off", SDL_GetError());
+    }
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t now = SDL_GetPerformanceCounter();
     if (targetFrameRate > 0 && !(vsync && vsync_) && frameStart_ != 0) {

@@ -30,10 +30,12 @@ public:
     void Pace(int targetFrameRate, bool vsync);
 
 private:
-    Window(SDL_Window* w, SDL_Renderer* r, bool vsync) : window_(w), renderer_(r), vsync_(vsync) {}
+    Window(SDL_Window* w, SDL_Renderer* r, bool vsync)
+        : window_(w), renderer_(r), vsync_(vsync), vsyncWanted_(true) {}
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool vsync_;
+    bool vsync_;        // the renderer syncs to the display
+    bool vsyncWanted_;  // what was last asked for (the window opens asking for it)
     uint64_t frameStart_ = 0;
 };
 

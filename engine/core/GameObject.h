@@ -28,6 +28,10 @@ public:
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int l) { layer_ = l; }
+    // Left out of the editor's list of scene objects (the dump marks it); it still
+    // exists and acts as any other.
+    bool hideInHierarchy() const { return hideInHierarchy_; }
+    void SetHideInHierarchy(bool hide) { hideInHierarchy_ = hide; }
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
@@ -86,6 +90,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    bool hideInHierarchy_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;

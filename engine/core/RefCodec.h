@@ -17,10 +17,8 @@ std::string BindComponentRef(Ref<T>& out, GameObject* target, const std::string&
     } else {
         Component* c = nullptr;
         if (!componentName.empty()) {
-            bool ambiguous = false;
-            const TypeInfo* t = TypeRegistry::Find(componentName, &ambiguous);
-            if (!t) return ambiguous ? "component type '" + componentName + "' is ambiguous: use its full name"
-                                     : "unknown component type '" + componentName + "'";
+            const TypeInfo* t = TypeRegistry::Find(componentName);
+            if (!t) return TypeRegistry::LookupError(componentName);
             c = target->GetComponent(*t);
             if (!c) return "'" + target->name() + "' has no " + componentName;
         } else {
@@ -56,14 +54,19 @@ struct Codec<Ref<T>> {
 
 // A method of a component, with its argument, called by name from data (UI buttons).
 //   { "target": "#Canvas/Pause", "component": "UiManager", "method": "Pause", "arg": 1 }
+// When the target is gone and its class publishes a class-wide instance, the call goes
+// to that instance: a control that survives scene loads keeps reaching the manager that
+// replaced the one it was bound to.
 struct MethodBinding {
     Ref<Component> target;
+    const TypeInfo* type = nullptr;  // the component type the binding names
     const MethodInfo* method = nullptr;
     BindingArg arg;
     std::string methodName;  // as written, for the dump
 
     bool valid() const { return target && method; }
-    // Calls the method; false (with a logged warning) when the target is gone.
+    // Calls the method; false (with a logged warning) when the target is gone and its
+    // class has no instance to stand in.
     bool Invoke() const;
     // Calls the method with an argument from the caller (slider value, toggle state)
     // when the binding gives none.

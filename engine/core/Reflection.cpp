@@ -175,16 +175,66 @@ void TypeRegistry::Add(TypeInfo* info) {
     if (info->shortName_ != info->name_) ByShortName().insert({info->shortName_, info});
 }
 
+namespace {
+// The registry's own key for a name as data writes it: dots for "::", without the
+// "engine." of engine types. `qualified` tells whether the name was a full one.
+std::string RegistryKey(const std::string& name, bool& qualified) {
+    std::string s = name;
+    for (size_t at = s.find("::"); at != std::string::npos; at = s.find("::", at)) s.replace(at, 2, ".");
+    qualified = s.find('.') != std::string::npos;
+    if (!s.empty() && s[0] == '.') s.erase(0, 1);
+    if (s.rfind("engine.", 0) == 0) s.erase(0, 7);
+    return s;
+}
+
+// Every type a short name could mean: those of other namespaces that end in it, and the
+// one outside any namespace that bears it.
+std::vector<TypeInfo*> ShortNameMatches(const std::string& shortName) {
+    std::vector<TypeInfo*> out;
+    auto [lo, hi] = ByShortName().equal_range(shortName);
+    for (auto it = lo; it != hi; ++it) out.push_back(it->second);
+    if (auto it = ByName().find(shortName); it != ByName().end()) out.push_back(it->second);
+    return out;
+}
+}  // namespace
+
 const TypeInfo* TypeRegistry::Find(const std::string& name, bool* ambiguous) {
     if (ambiguous) *ambiguous = false;
-    if (auto it = ByName().find(name); it != ByName().end()) return it->second;
-    auto [lo, hi] = ByShortName().equal_range(name);
-    if (lo == hi) return nullptr;
-    if (std::next(lo) != hi) {
-        if (ambiguous) *ambiguous = true;
-        return nullptr;
+    bool qualified = false;
+    const std::string key = RegistryKey(name, qualified);
+    if (qualified) {
+        auto it = ByName().find(key);
+        return it == ByName().end() ? nullptr : it->second;
     }
-    return lo->second;
+    const std::vector<TypeInfo*> matches = ShortNameMatches(key);
+    if (matches.size() == 1) return matches.front();
+    if (matches.size() > 1 && ambiguous) *ambiguous = true;
+    return nullptr;
+}
+
+std::string TypeRegistry::CppName(const TypeInfo& type) {
+    std::string s = type.name();
+    if (s.find('.') == std::string::npos) return "::" + s;
+    for (size_t at = s.find('.'); at != std::string::npos; at = s.find('.', at)) s.replace(at, 1, "::");
+    return s;
+}
+
+std::vector<std::string> TypeRegistry::Candidates(const std::string& shortName) {
+    std::vector<std::string> out;
+    for (const TypeInfo* t : ShortNameMatches(shortName)) out.push_back(CppName(*t));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string TypeRegistry::LookupError(const std::string& name) {
+    bool qualified = false;
+    const std::string key = RegistryKey(name, qualified);
+    const std::vector<std::string> candidates = qualified ? std::vector<std::string>{} : Candidates(key);
+    if (candidates.size() < 2) return "unknown component type '" + name + "'";
+    std::string list;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + candidates[i];
+    return "component type '" + name + "' is ambiguous: it may be " + list + "; write its full name";
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
@@ -213,6 +263,7 @@ bool MethodBinding::Invoke() const { return InvokeWith({}); }
 
 bool MethodBinding::InvokeWith(const BindingArg& dynamicArg) const {
     Component* c = target.get();
+    if (!c && type) c = type->CurrentInstance();
     if (!c || !method) {
         Log::Warning("Binding to {} not called: its target is gone", methodName);
         return false;
@@ -277,12 +328,10 @@ void Codec<MethodBinding>::Read(MethodBinding& v, const Json& j, ReadContext& c,
     if (!j.contains("method") || !j["method"].is_string()) return c.Error(p + "/method", "a binding needs a method");
 
     const std::string compName = j["component"].get<std::string>();
-    bool ambiguous = false;
-    const TypeInfo* type = TypeRegistry::Find(compName, &ambiguous);
-    if (!type)
-        return c.Error(p + "/component", ambiguous ? "component type '" + compName + "' is ambiguous: use its full name"
-                                                   : "unknown component type '" + compName + "'");
+    const TypeInfo* type = TypeRegistry::Find(compName);
+    if (!type) return c.Error(p + "/component", TypeRegistry::LookupError(compName));
     v.methodName = compName + "." + j["method"].get<std::string>();
+    v.type = type;
     v.method = type->FindMethod(j["method"].get<std::string>());
     if (!v.method) return c.Error(p + "/method", compName + " has no bindable method '" + j["method"].get<std::string>() + "'");
     if (j.contains("arg")) {

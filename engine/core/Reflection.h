@@ -250,6 +250,25 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// An owned value that may be absent (null in data).
+template <class T>
+struct Codec<std::unique_ptr<T>> {
+    static std::string Name() { return Codec<T>::Name() + " or null"; }
+    static void Read(std::unique_ptr<T>& v, const Json& j, ReadContext& c, const std::string& p) {
+        if (j.is_null()) return v.reset();
+        v = std::make_unique<T>();
+        Codec<T>::Read(*v, j, c, p);
+    }
+    static Json Write(const std::unique_ptr<T>& v, const WriteContext& c) {
+        return v ? Codec<T>::Write(*v, c) : Json(nullptr);
+    }
+    static void Copy(std::unique_ptr<T>& d, const std::unique_ptr<T>& s, const CloneContext& c) {
+        if (!s) return d.reset();
+        if (!d) d = std::make_unique<T>();
+        Codec<T>::Copy(*d, *s, c);
+    }
+};
+
 // Assets.
 template <class T>
 struct Codec<Asset<T>> {
@@ -398,6 +417,9 @@ public:
 
     const std::vector<MethodInfo>& methods() const { return methods_; }
 
+    // The class-wide instance the class publishes, or null (also when it has none).
+    Component* CurrentInstance() const { return instance_ ? instance_() : nullptr; }
+
 private:
     template <class C>
     friend class TypeBuilder;
@@ -407,6 +429,7 @@ private:
     Component* (*create_)() = nullptr;
     void* (*cast_)(Component*) = nullptr;
     std::vector<MethodInfo> methods_;
+    std::function<Component*()> instance_;
 };
 
 template <class A>
@@ -458,15 +481,32 @@ public:
         return *this;
     }
 
+    // The class-wide instance the class publishes (`static AudioManager* instance`);
+    // bindings whose target is gone reach it instead.
+    TypeBuilder& Instance(C** slot) {
+        info_.instance_ = [slot]() -> Component* { return *slot; };
+        return *this;
+    }
+
 private:
     TypeInfo& info_;
 };
 
 class TypeRegistry {
 public:
-    // Finds a type by full name ("Quarnel.Salvex.Framework.Timer") or by short name
-    // when that is unambiguous. Sets `ambiguous` when several types share the short name.
+    // Finds a type by full name, written with "::" or dots ("Quarnel::Salvex::Framework::Timer",
+    // "Quarnel.Salvex.Framework.Timer"; "::Laser" is a type outside any namespace), or by
+    // short name ("Timer") when one type alone bears it. Sets `ambiguous` when several do:
+    // a short name never picks one of them, not even the one outside any namespace.
     static const TypeInfo* Find(const std::string& name, bool* ambiguous = nullptr);
+    // The full names ("::" form) of every type a short name could mean, sorted.
+    static std::vector<std::string> Candidates(const std::string& shortName);
+    // The data error for a name Find does not resolve: unknown, or ambiguous with every
+    // candidate named.
+    static std::string LookupError(const std::string& name);
+    // A full name in the form data files use: "Quarnel::Tindral::Framework::Register",
+    // "::Laser" for a type outside any namespace.
+    static std::string CppName(const TypeInfo& type);
     static std::vector<const TypeInfo*> All();
 
     template <class C>

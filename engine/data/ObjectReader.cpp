@@ -215,11 +215,8 @@ void ObjectReader::ReadComponent(GameObject* go, const Json& j, const std::strin
     if (!j.is_object()) return ReadTypeError(*this, path, "a component object with a \"type\"", j);
     if (!j.contains("type") || !j["type"].is_string()) return Error(path + "/type", "a component needs a \"type\"");
     const std::string typeName = j["type"].get<std::string>();
-    bool ambiguous = false;
-    const TypeInfo* type = TypeRegistry::Find(typeName, &ambiguous);
-    if (!type)
-        return Error(path + "/type", ambiguous ? "component type '" + typeName + "' is ambiguous: use its full name"
-                                               : "unknown component type '" + typeName + "'");
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) return Error(path + "/type", TypeRegistry::LookupError(typeName));
     if (type == &Transform::StaticType())
         return Error(path + "/type", "every object has a Transform: set position, rotation and scale on the object");
     if (!type->creatable()) return Error(path + "/type", "component type '" + typeName + "' cannot be created");
@@ -263,11 +260,10 @@ void ObjectReader::ReadOverrides(GameObject* go, const Json& j, const std::strin
     if (!j.is_object()) return ReadTypeError(*this, path, "an object of component overrides", j);
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string p = path + "/" + it.key();
-        bool ambiguous = false;
-        const TypeInfo* type = TypeRegistry::Find(it.key(), &ambiguous);
+        const TypeInfo* type = TypeRegistry::Find(it.key());
         Component* c = type ? go->GetComponent(*type) : nullptr;
         if (!c) {
-            Error(p, type ? "'" + go->name() + "' has no " + it.key() : "unknown component type '" + it.key() + "'");
+            Error(p, type ? "'" + go->name() + "' has no " + it.key() : TypeRegistry::LookupError(it.key()));
             continue;
         }
         if (!it.value().is_object()) {

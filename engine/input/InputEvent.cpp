@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<InputEventKind, const char*>, 9> kNames{{
+constexpr std::array<std::pair<InputEventKind, const char*>, 11> kNames{{
     {InputEventKind::PointerDown, "down"},
     {InputEventKind::PointerMove, "move"},
     {InputEventKind::PointerUp, "up"},
@@ -16,6 +16,8 @@ constexpr std::array<std::pair<InputEventKind, const char*>, 9> kNames{{
     {InputEventKind::MouseMove, "mousemove"},
     {InputEventKind::KeyDown, "keydown"},
     {InputEventKind::KeyUp, "keyup"},
+    {InputEventKind::FocusLost, "focus"},
+    {InputEventKind::FocusGained, "focus"},
 }};
 
 }  // namespace

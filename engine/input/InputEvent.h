@@ -20,9 +20,14 @@ enum class InputEventKind {
     MouseMove,  // the mouse moved, with or without a button held
     KeyDown,
     KeyUp,
+    // The window lost or gained focus: scripted in headless runs, where no window
+    // reports it. The input system hands these on as application events.
+    FocusLost,
+    FocusGained,
 };
 
-// The event's name in recordings and scripts ("down", "mousedown", "keyup").
+// The event's name in recordings and scripts ("down", "mousedown", "keyup"; both focus
+// events are "focus", told apart by their value).
 const char* InputEventKindName(InputEventKind kind);
 std::optional<InputEventKind> InputEventKindFromName(std::string_view name);
 
@@ -41,8 +46,14 @@ struct InputEvent {
         return {.kind = kind, .position = position, .button = button};
     }
     static InputEvent Key(InputEventKind kind, KeyCode key) { return {.kind = kind, .key = key}; }
+    static InputEvent Focus(bool gained) {
+        return {.kind = gained ? InputEventKind::FocusGained : InputEventKind::FocusLost};
+    }
 
-    bool hasPosition() const { return kind != InputEventKind::KeyDown && kind != InputEventKind::KeyUp; }
+    bool isFocus() const { return kind == InputEventKind::FocusLost || kind == InputEventKind::FocusGained; }
+    bool hasPosition() const {
+        return kind != InputEventKind::KeyDown && kind != InputEventKind::KeyUp && !isFocus();
+    }
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 

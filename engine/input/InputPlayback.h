@@ -19,7 +19,8 @@
 //     {"at": 5.0, "key": "Escape"},               key down, and up one frame later
 //     {"at": 5.0, "keydown": "A"}, {"at": 6.0, "keyup": "A"},
 //     {"frame": 400, "mousedown": [10, 10], "button": 1}, {"frame": 401, "mouseup": [10, 10], "button": 1},
-//     {"frame": 402, "mousemove": [20, 20]}, {"frame": 403, "cancel": [20, 20], "finger": 2}
+//     {"frame": 402, "mousemove": [20, 20]}, {"frame": 403, "cancel": [20, 20], "finger": 2},
+//     {"at": 7.0, "focus": false}, {"at": 9.0, "focus": true}   the window loses, then regains focus
 //   ]}
 // "at" is unscaled seconds since start; "frame" a frame number instead. An event starts
 // at the first frame that reaches its time or number; events due in the same frame keep

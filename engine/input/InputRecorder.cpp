@@ -21,6 +21,9 @@ Json ToJson(const InputEvent& e) {
             return {{name, {e.position.x, e.position.y}}, {"button", e.button}};
         case InputEventKind::MouseMove:
             return {{name, {e.position.x, e.position.y}}};
+        case InputEventKind::FocusLost:
+        case InputEventKind::FocusGained:
+            return {{name, e.kind == InputEventKind::FocusGained}};
         default:
             return {{name, {e.position.x, e.position.y}}, {"finger", e.id}};
     }

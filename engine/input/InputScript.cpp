@@ -106,7 +106,7 @@ ActionReader::Parts ActionReader::Split(const Json& j, const std::string& path) 
     if (parts.action.empty()) {
         Fail(path,
              "expected an event: down, move, up, cancel, tap, drag, mousedown, mouseup, mousemove, key, "
-             "keydown or keyup");
+             "keydown, keyup or focus");
     }
     return parts;
 }
@@ -205,6 +205,9 @@ ScriptAction ActionReader::Read(const Json& j, const std::string& path) const {
     } else if (parts.action == "key") {
         a.kind = ScriptActionKind::Key;
         a.event = InputEvent::Key(InputEventKind::KeyDown, Key(*parts.value, valuePath));
+    } else if (*kind == InputEventKind::FocusLost || *kind == InputEventKind::FocusGained) {
+        if (!parts.value->is_boolean()) Fail(valuePath, "expected true (focus gained) or false (focus lost)");
+        a.event = InputEvent::Focus(parts.value->get<bool>());
     } else if (*kind == InputEventKind::KeyDown || *kind == InputEventKind::KeyUp) {
         a.event = InputEvent::Key(*kind, Key(*parts.value, valuePath));
     } else if (takesButton || *kind == InputEventKind::MouseMove) {

@@ -110,6 +110,9 @@ bool InputState::TryApply(const InputEvent& e) {
             return TryKey(e.key, true);
         case InputEventKind::KeyUp:
             return TryKey(e.key, false);
+        case InputEventKind::FocusLost:
+        case InputEventKind::FocusGained:
+            return true;  // application events, not input state
     }
     return true;
 }

@@ -30,6 +30,7 @@ void InputSystem::PollInput() {
     const double now = Time::unscaledTime();
     if (playback_) playback_->EmitFrame(frame, now, queued_);
     if (recorder_) recorder_->RecordFrame(frame, queued_);
+    MoveFocusToAppEvents();
 
     state_.BeginFrame(now);
     nextWaiting_.clear();
@@ -53,6 +54,15 @@ void InputSystem::FeedSdlEvent(const SDL_Event& event) {
         case SdlTranslation::Kind::None:
             return;
     }
+}
+
+void InputSystem::MoveFocusToAppEvents() {
+    std::erase_if(queued_, [this](const InputEvent& e) {
+        if (!e.isFocus()) return false;
+        appEvents_.push_back(e.kind == InputEventKind::FocusGained ? AppEvent::FocusGained
+                                                                   : AppEvent::FocusLost);
+        return true;
+    });
 }
 
 std::span<const AppEvent> InputSystem::TakeAppEvents() {

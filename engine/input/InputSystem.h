@@ -65,6 +65,10 @@ public:
     const InputState& state() const { return state_; }
 
 private:
+    // Played focus changes leave the input events for the application events, which
+    // are delivered before the next frame.
+    void MoveFocusToAppEvents();
+
     SdlInputTranslator sdl_;
     InputState state_;
     std::vector<InputEvent> queued_;   // raw events since the last frame

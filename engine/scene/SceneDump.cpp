@@ -54,6 +54,7 @@ Json DumpTree(const GameObject* go, const WriteContext& ctx) {
     const std::string& layer = Layers::LayerToName(go->layer());
     o["layer"] = layer.empty() ? Json(go->layer()) : Json(layer);
     o["active"] = go->activeSelf();
+    if (go->hideInHierarchy()) o["hideInHierarchy"] = true;
     o["activeInHierarchy"] = go->activeInHierarchy();
     const Transform* t = go->transform();
     o["position"] = Vec(t->localPosition());

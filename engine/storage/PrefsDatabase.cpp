@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <limits>
@@ -39,7 +40,9 @@ bool ContentAtFault(sqlite3* db) {
 }
 
 OpenProblem FailureOf(sqlite3* db) {
-    return {ErrorOf(db), ContentAtFault(db)};
+    if (ContentAtFault(db)) return {ErrorOf(db), OpenProblem::Kind::Damaged};
+    if (sqlite3_errcode(db) == SQLITE_READONLY) return {ErrorOf(db), OpenProblem::Kind::ReadOnly};
+    return {ErrorOf(db), OpenProblem::Kind::Unusable};
 }
 
 // Nothing when the file passes SQLite's quick check, else what is wrong with it.
@@ -50,7 +53,7 @@ std::optional<OpenProblem> QuickCheckProblem(sqlite3* db) {
     if (rc != SQLITE_ROW) return FailureOf(db);
     std::string result = check.ColumnText(0);
     if (result == "ok") return std::nullopt;
-    return OpenProblem{"quick check failed: " + FirstFinding(result), true};
+    return OpenProblem{"quick check failed: " + FirstFinding(result), OpenProblem::Kind::Damaged};
 }
 
 std::optional<int64_t> TableCount(sqlite3* db) {
@@ -59,26 +62,38 @@ std::optional<int64_t> TableCount(sqlite3* db) {
     return count.ColumnInt(0);
 }
 
-bool HasOurSchema(sqlite3* db) {
+// The stored schema version; nothing when there is none or it is not a whole number.
+std::optional<int64_t> SchemaVersion(sqlite3* db) {
     SqliteStatement version(db, "SELECT value FROM meta WHERE key = 'schema_version'");
-    if (!version.valid() || version.Step() != SQLITE_ROW) return false;
-    if (version.ColumnType(0) != SQLITE_INTEGER || version.ColumnInt(0) != kSchemaVersion) return false;
-    return SqliteStatement(db, "SELECT key, type, value FROM prefs LIMIT 0").valid();
+    if (!version.valid() || version.Step() != SQLITE_ROW) return std::nullopt;
+    if (version.ColumnType(0) != SQLITE_INTEGER) return std::nullopt;
+    return version.ColumnInt(0);
 }
 
-// Nothing when the file holds our tables (creating them in an empty file), else the
-// problem.
-std::optional<OpenProblem> SchemaProblem(sqlite3* db) {
+// Nothing when the file holds our tables, else the problem. An empty file gets them in
+// ReadWrite mode and reads as an empty store in ReadOnly mode (`empty`).
+std::optional<OpenProblem> SchemaProblem(sqlite3* db, PrefsDatabase::Mode mode, bool& empty) {
     std::optional<int64_t> tables = TableCount(db);
     if (!tables) return FailureOf(db);
-    if (*tables > 0) {
-        if (HasOurSchema(db)) return std::nullopt;
-        return OpenProblem{"unknown tables or schema version", true};
+    empty = *tables == 0;
+    if (empty) {
+        if (mode == PrefsDatabase::Mode::ReadOnly) return std::nullopt;
+        if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+        OpenProblem problem = FailureOf(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return problem;
     }
-    if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
-    OpenProblem problem = FailureOf(db);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return problem;
+    const std::optional<int64_t> version = SchemaVersion(db);
+    // Checked before the tables: a later version may have changed them.
+    if (version && *version > kSchemaVersion) {
+        return OpenProblem{fmt::format("store version {}; this version of the game reads version {}",
+                                       *version, kSchemaVersion),
+                           OpenProblem::Kind::Newer};
+    }
+    if (version == kSchemaVersion &&
+        SqliteStatement(db, "SELECT key, type, value FROM prefs LIMIT 0").valid())
+        return std::nullopt;
+    return OpenProblem{"unknown tables or schema version", OpenProblem::Kind::Damaged};
 }
 
 // Write-ahead logging makes each commit one append to the log, so a killed process never
@@ -130,26 +145,37 @@ bool BindValue(SqliteStatement& stmt, const PrefValue& value) {
 
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, OpenProblem& problem) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Mode mode, OpenProblem& problem) {
     problem = {};
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        problem = db ? FailureOf(db) : OpenProblem{"out of memory", false};
+    const int flags =
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        problem = db ? FailureOf(db) : OpenProblem{"out of memory", OpenProblem::Kind::Unusable};
         sqlite3_close(db);
         return nullptr;
     }
     // Another process of the game may be between the steps of a save.
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(db, path));
+    // SQLite opens a write-protected file for reading only, without a word; saves would
+    // then fail one by one.
+    if (mode == Mode::ReadWrite && sqlite3_db_readonly(db, "main") == 1) {
+        problem = {"the file is read-only", OpenProblem::Kind::ReadOnly};
+        return nullptr;
+    }
     // Check before any write: a file that is rejected must keep its bytes.
     std::optional<OpenProblem> found = QuickCheckProblem(db);
-    if (!found) found = SchemaProblem(db);
+    if (!found) found = SchemaProblem(db, mode, store->empty_);
     if (found) {
         problem = *found;
         return nullptr;
     }
-    if (!store->Prepare(problem.text)) return nullptr;
+    if (mode == Mode::ReadWrite && !store->Prepare(problem.text)) {
+        // The text says which step failed; SQLite's last error says what is at fault.
+        problem.kind = FailureOf(db).kind;
+        return nullptr;
+    }
     return store;
 }
 
@@ -173,6 +199,7 @@ bool PrefsDatabase::Prepare(std::string& error) {
 }
 
 void PrefsDatabase::LoadInto(PrefsTable& table) {
+    if (empty_) return;
     SqliteStatement rows(db_, "SELECT key, type, value FROM prefs");
     if (!rows.valid()) {
         Log::Error("Prefs: cannot read {}: {}", path_, ErrorOf(db_));

@@ -9,6 +9,7 @@ using namespace engine;
 PersistentCanvas* PersistentCanvas::instance = nullptr;
 
 SL_REFLECT(PersistentCanvas) {
+    t.Instance(&PersistentCanvas::instance);
     t.Field("musicSlider", &PersistentCanvas::musicSlider)
         .Field("volumeSlider", &PersistentCanvas::volumeSlider);
     t.Method("OpenSettings", &PersistentCanvas::OpenSettings)

@@ -13,6 +13,7 @@ using namespace engine;
 AudioManager* AudioManager::instance = nullptr;
 
 SL_REFLECT(AudioManager) {
+    t.Instance(&AudioManager::instance);
     t.Field("sounds", &AudioManager::sounds).Field("slider", &AudioManager::slider).Field("slider2", &AudioManager::slider2);
     t.Method("Play", &AudioManager::Play)
         .Method("Stop", &AudioManager::Stop)

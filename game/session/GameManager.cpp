@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "services/AdsManager.h"
 #include "session/AudioManager.h"
 #include "session/PersistentData.h"
+#include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
 #include "session/SceneSwitches.h"
@@ -25,6 +27,7 @@ using namespace engine;
 GameManager* GameManager::instance = nullptr;
 
 SL_REFLECT(GameManager) {
+    t.Instance(&GameManager::instance);
     t.Field("levels", &GameManager::levels)
         .Field("currentLevel", &GameManager::currentLevel)
         .Field("isInTutorialMode", &GameManager::isInTutorialMode);
@@ -75,7 +78,7 @@ void GameManager::LoadLevel(int level) {
         chosen = levels[level];
     } else {
         Log::Info("level not exist");
-        currentLevel = level - 1;
+        currentLevel = SaturatingAdd(level, -1);
         chosen = levels[n - 1];
     }
     if (!chosen) {
@@ -136,7 +139,7 @@ void GameManager::GameOver() {
 
 void GameManager::LevelCompleted() {
     Analytics::LogEvent(fmt::format("Level_Completed_{}", currentLevel));
-    currentLevel += 1;
+    currentLevel = SaturatingAdd(currentLevel, 1);
     if (highestSavedLevel < currentLevel) {
         highestSavedLevel = currentLevel;
         Prefs::SetInt("highestSavedLevel", highestSavedLevel);
@@ -189,7 +192,10 @@ void GameManager::OnApplicationFocus(bool focused) {
     UiManager* ui = UiManager::Instance;
     const bool panelUp = ui && ((ui->levelCompletePanel && ui->levelCompletePanel->activeSelf()) ||
                                 (ui->gameOverPanel && ui->gameOverPanel->activeSelf()));
-    if (!focused && !videoShowing && !panelUp) PauseGame();
+    // The revive offer holds its countdown instead: a pause menu over it would let the
+    // offer run out unseen.
+    const bool reviveOffered = ReviveReward::Instance && ReviveReward::Instance->offerOpen();
+    if (!focused && !videoShowing && !panelUp && !reviveOffered) PauseGame();
     if (ads) ads->adsPaused = false;
 }
 

@@ -15,6 +15,7 @@ using namespace engine;
 ReviveReward* ReviveReward::Instance = nullptr;
 
 SL_REFLECT(ReviveReward) {
+    t.Instance(&ReviveReward::Instance);
     t.Field("revivePanel", &ReviveReward::revivePanel)
         .Field("countdownText", &ReviveReward::countdownText)
         .Field("clickedForAd", &ReviveReward::clickedForAd)
@@ -35,6 +36,20 @@ void ReviveReward::Start() {
     if (revivePanel) revivePanel->SetActive(false);
 }
 
+void ReviveReward::OnApplicationFocus(bool focused) {
+    if (!countdown_.running()) return;
+    const double now = Time::realtimeAsDouble();
+    if (!focused && heldSince_ < 0) heldSince_ = now;
+    if (focused && heldSince_ >= 0) {
+        held_ += now - heldSince_;
+        heldSince_ = -1;
+    }
+}
+
+double ReviveReward::HeldSeconds(double now) const {
+    return held_ + (heldSince_ >= 0 ? now - heldSince_ : 0);
+}
+
 void ReviveReward::SetShipCollider(bool on) {
     if (!Player::instance) return;
     if (auto* c = Player::instance->GetComponent<Collider2D>()) c->SetEnabled(on);
@@ -50,13 +65,16 @@ void ReviveReward::ShowRevivePanel() {
     }
     if (Player::instance) Player::instance->isPlayerAlive = false;
     if (countdownText) countdownText->SetText(std::to_string(static_cast<int>(kReviveDuration)));
+    held_ = 0;
+    heldSince_ = -1;
     countdown_ = StartRoutine(UpdateTextCoroutine());
 }
 
 Routine ReviveReward::UpdateTextCoroutine() {
     const double start = Time::realtimeAsDouble();
     for (;;) {
-        const double elapsed = Time::realtimeAsDouble() - start;
+        const double now = Time::realtimeAsDouble();
+        const double elapsed = now - start - HeldSeconds(now);
         if (elapsed >= kReviveDuration || stopCoroutine_) {
             if (!clickedForAd && !stopCoroutine_) {
                 HideRevivePanel();

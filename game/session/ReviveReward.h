@@ -1,6 +1,8 @@
 #pragma once
 // The revive offer: when the ship is lost and a revive is still possible, a panel counts
 // down 5 seconds of real time; watching a rewarded video to the end brings the ship back.
+// The countdown holds while the application is out of focus, so the player who comes
+// back finds the offer with the time that was left.
 
 #include "engine/core/GameObject.h"
 
@@ -24,6 +26,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void OnApplicationFocus(bool focused) override;
 
     void ShowRevivePanel();
     void HideRevivePanel();
@@ -34,9 +37,15 @@ public:
     void Rewarded();
 
     bool countdownRunning() const { return countdown_.running(); }
+    // The panel is up: the offer is being made.
+    bool offerOpen() const { return revivePanel && revivePanel->activeSelf(); }
 
 private:
     void SetShipCollider(bool on);
+    // Real seconds the countdown has been held for focus losses, up to `now`.
+    double HeldSeconds(double now) const;
     bool stopCoroutine_ = false;
+    double held_ = 0;
+    double heldSince_ = -1;  // when the current hold began; negative when not held
     engine::RoutineHandle countdown_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenAnimation.h"
@@ -26,6 +27,7 @@ UiManager* UiManager::Instance = nullptr;
 
 SL_REFLECT(UiManager) {
     using U = UiManager;
+    t.Instance(&U::Instance);
     t.Field("playerLiveScore", &U::playerLiveScore)
         .Field("currentLives", &U::currentLives)
         .Field("livesImgs", &U::livesImgs)
@@ -62,7 +64,7 @@ void UiManager::OnDestroy() {
 }
 
 void UiManager::UpdateScore(int score) {
-    currentScore_ += score;
+    currentScore_ = SaturatingAdd(currentScore_, score);
     Write(playerLiveScore, std::to_string(currentScore_));
 }
 
@@ -139,7 +141,8 @@ void UiManager::SaveHighestScore() {
 }
 
 void UiManager::SaveCoins() {
-    if (Prefs::HasKey("Coins")) coins_ += Prefs::GetInt("Coins");
+    // A full balance stays full: coins never wrap round to a debt.
+    if (Prefs::HasKey("Coins")) coins_ = SaturatingAdd(coins_, Prefs::GetInt("Coins"));
     Prefs::SetInt("Coins", coins_);
     Prefs::Save();
 }

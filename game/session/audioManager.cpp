@@ -16,6 +16,7 @@ using namespace engine;
 audioManager* audioManager::instance = nullptr;
 
 SL_REFLECT(audioManager) {
+    t.Instance(&audioManager::instance);
     t.Field("audioFiles", &audioManager::audioFiles)
         .Field("audioPrefab", &audioManager::audioPrefab)
         .Field("soundBool", &audioManager::soundBool);

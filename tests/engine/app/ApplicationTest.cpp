@@ -1,14 +1,20 @@
 // The application run headless: start-up on good and bad data, --validate, the dump,
-// and the saved store written on quit.
+// the saved store written on quit, and a second copy of the game on one save folder.
 
 #include "support/TestComponents.h"
 
 #include "engine/app/Application.h"
+#include "engine/storage/FileLock.h"
 #include "engine/storage/Prefs.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +55,29 @@ public:
 }  // namespace
 
 SL_REFLECT(PrefWriter) { t.Field("key", &PrefWriter::key).Field("value", &PrefWriter::value); }
+
+namespace {
+
+// Pixels of the "progress not saved" notice (yellow text) in the top rows of a frame.
+int NoticePixels(const std::string& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!frame) return -1;
+    int found = 0;
+    for (int y = 0; y < std::min(frame->h, 40); ++y) {
+        const auto* row = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch;
+        for (int x = 0; x < frame->w; ++x) {
+            const uint8_t* p = row + x * 4;
+            if (p[0] > 200 && p[1] > 150 && p[2] < 140) ++found;
+        }
+    }
+    SDL_FreeSurface(frame);
+    return found;
+}
+
+}  // namespace
 
 TEST_F(ApplicationTest, HeadlessRunDumpsTheSceneTreeWithItsFields) {
     Options o = Headless("good");
@@ -119,4 +148,34 @@ TEST_F(ApplicationTest, ValuesSetDuringTheRunAreSavedOnQuit) {
     Prefs::Open((dir_ / "save" / "prefs.db").string());
     EXPECT_EQ(Prefs::GetString("NotFirstTime"), "true");
     Prefs::Close();
+}
+
+TEST_F(ApplicationTest, ASecondCopyOnOneSaveFolderPlaysWithoutSavingAndSaysSo) {
+    for (const bool anotherCopy : {false, true}) {
+        SCOPED_TRACE(anotherCopy ? "another copy running" : "the only copy");
+        const fs::path save = dir_ / "save";
+        fs::remove_all(save);
+        fs::create_directories(save);
+        FileLock other;
+        std::string detail;
+        if (anotherCopy)
+            ASSERT_EQ(other.TryTake(save / "prefs.db.lock", detail), FileLock::Outcome::Taken) << detail;
+        Options o = Headless("writer");
+        o.screenshotFile = (dir_ / "frame.png").string();
+        o.screenshotAt = 0.05;
+
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Application::Run(o), 0);
+        const std::string out = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(out.find("another copy of the game") != std::string::npos, anotherCopy) << out;
+        EXPECT_EQ(out.find("saving is off") != std::string::npos, anotherCopy) << out;
+        const int notice = NoticePixels(o.screenshotFile);
+        ASSERT_GE(notice, 0) << "no frame written";
+        EXPECT_EQ(notice > 0, anotherCopy) << notice << " notice pixels";
+        other.Release();
+        Prefs::Open((save / "prefs.db").string());
+        EXPECT_EQ(Prefs::HasKey("NotFirstTime"), !anotherCopy);
+        Prefs::Close();
+    }
 }

@@ -144,3 +144,18 @@ TEST(InputPlaybackTest, ScriptedFingerZeroIsTheMouseAndDrivesThePrimaryPointer) 
                           "[] --- (50,60)",
                       }));
 }
+
+TEST(InputPlaybackTest, ScriptedFocusChangesComeOutAsApplicationEventsInTheirFrame) {
+    Playing run(R"({"events": [
+        {"frame": 2, "focus": false}, {"frame": 2, "key": "A"}, {"frame": 4, "focus": true}]})");
+    ASSERT_TRUE(run.loaded) << run.playback.error();
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        run.world.Step();
+        std::string f = fmt::format("{}{}", Time::frameCount(), Input::GetKeyDown(KeyCode::A) ? " A" : "");
+        for (AppEvent a : run.input.TakeAppEvents())
+            f += a == AppEvent::FocusLost ? " lost" : a == AppEvent::FocusGained ? " gained" : " other";
+        frames.push_back(f);
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"1", "2 A lost", "3", "4 gained", "5"}));
+}

@@ -7,8 +7,8 @@
 
 #include "engine/input/InputPlayback.h"
 #include "engine/input/InputRecorder.h"
+#include "support/TempDataDir.h"
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -76,10 +76,11 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
+// Each test records into a directory of its own: tests run in parallel.
 class InputRecorderTest : public ::testing::Test {
 protected:
-    ~InputRecorderTest() override { std::filesystem::remove(path); }
-    std::string path = ::testing::TempDir() + "/session-recording.jsonl";
+    test::TempDataDir dir;
+    std::string path = (dir.root() / "session-recording.jsonl").string();
 };
 
 }  // namespace

@@ -52,6 +52,8 @@ const ErrorCase kErrors[] = {
      "input.json: /events/0/key: unknown key 'Hyper'"},
     {"input.json", R"({"events": [{"at": 0, "keyup": 3}]})",
      R"(input.json: /events/0/keyup: expected a key name such as "Escape" or "A")"},
+    {"input.json", R"({"events": [{"at": 0, "focus": "lost"}]})",
+     "input.json: /events/0/focus: expected true (focus gained) or false (focus lost)"},
     {"input.json", R"({"events": [{"at": 0, "keydown": "A", "finger": 1}]})",
      R"(input.json: /events/0/finger: not used by "keydown")"},
     {"input.json", R"({"events": [{"at": 0, "mousedown": [1, 1], "button": 3}]})",

@@ -6,14 +6,17 @@
 #include "engine/storage/PrefValue.h"
 #include "engine/storage/Prefs.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -72,12 +75,13 @@ std::string Describe(const PrefValue& value) {
     return out.str();
 }
 
-// Runs `body` in a child process and kills the child with SIGKILL as soon as `body` is done.
-void RunThenKill(const std::function<void()>& body) {
+// Starts `body` in a child process that then waits to be killed; returns the child once
+// `body` is done, or -1 when the child ended before.
+pid_t StartAndWait(const std::function<void()>& body) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    if (pipe(ready) != 0) return -1;
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return -1;
     if (child == 0) {
         close(ready[0]);
         body();
@@ -89,11 +93,49 @@ void RunThenKill(const std::function<void()>& body) {
     char done = 0;
     const bool reported = read(ready[0], &done, 1) == 1;
     close(ready[0]);
+    if (reported) return child;
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+void Kill(pid_t child) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(reported) << "the child ended before it was done";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+// Runs `body` in a child process and kills the child with SIGKILL as soon as `body` is done.
+void RunThenKill(const std::function<void()>& body) {
+    const pid_t child = StartAndWait(body);
+    ASSERT_GE(child, 0) << "the child ended before it was done";
+    Kill(child);
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a child process and fails the test when it failed there. `unprivileged`:
+// as a user without special rights, so that file modes bind (root writes to a read-only
+// file regardless); `dir` is then handed to that user.
+void RunInChild(bool unprivileged, const fs::path& dir, const std::function<void()>& body) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unprivileged && geteuid() == 0) {
+            bool handed = chown(dir.c_str(), kNobody, kNobody) == 0;
+            for (const auto& entry : fs::recursive_directory_iterator(dir))
+                handed = handed && chown(entry.path().c_str(), kNobody, kNobody) == 0;
+            if (!handed || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        }
+        body();
+        std::fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "cannot run as an unprivileged user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (see above)";
 }
 
 void ExecSql(const fs::path& file, const char* sql) {
@@ -204,6 +246,44 @@ TEST_F(PrefsTest, ReadingAsAnotherTypeGivesTheFallbackAndTheKeyStays) {
     }
 }
 
+TEST_F(PrefsTest, EveryStoredValueOfTheWrongTypeIsReportedOnce) {
+    struct Case {
+        const char* key;
+        int typeCode;
+        const char* value;  // as SQL
+        PrefType readAs;
+    };
+    const Case cases[] = {
+        {"Coins", 2, "'abc'", PrefType::Int},               // a string where an integer is read
+        {"Volume", 0, "1", PrefType::Float},                // an integer where a float is read
+        {"ControlType", 1, "0.5", PrefType::String},        // a float where a string is read
+        {"Diamonds", 0, "'xyz'", PrefType::Int},            // text under the integer code
+        {"EnergyBooster", 0, "4294967296", PrefType::Int},  // beyond 32 bits
+        {"Music", 1, "'loud'", PrefType::Float},
+    };
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::Close();
+    for (const Case& c : cases) {
+        ExecSql(file_,
+                fmt::format("INSERT INTO prefs VALUES('{}', {}, {})", c.key, c.typeCode, c.value).c_str());
+    }
+    LogCapture log;
+
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) EXPECT_EQ(Read(c.key, c.readAs), Read("absent", c.readAs)) << c.key;
+    }
+
+    for (const Case& c : cases) {
+        const std::string quoted = fmt::format("\"{}\"", c.key);
+        const auto told = std::count_if(log.lines().begin(), log.lines().end(), [&](const LogLine& line) {
+            return line.level == LogLevel::Warning && line.text.find(quoted) != std::string::npos;
+        });
+        EXPECT_EQ(told, 1) << c.key;
+    }
+    EXPECT_TRUE(log.Contains("\"Coins\" holds a string \"abc\", not an integer", LogLevel::Warning));
+}
+
 TEST_F(PrefsTest, SettingAnotherTypeReplacesTheValue) {
     ASSERT_TRUE(Prefs::Open(file_.string()));
     Prefs::SetInt("ControlType", 1);
@@ -289,6 +369,10 @@ struct UnusableFile {
     std::function<void(const fs::path&)> make;
 };
 
+void PrintTo(const UnusableFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PrefsUnusableFileTest : public PrefsTest, public ::testing::WithParamInterface<UnusableFile> {};
 
 TEST_P(PrefsUnusableFileTest, IsMovedAsideWithItsBytesAndAFreshStoreTakesItsPlace) {
@@ -332,11 +416,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT);"
                                  "INSERT INTO users(name) VALUES('pilot');");
                      }},
-        UnusableFile{"NewerSchemaVersion",
+        UnusableFile{"SchemaVersionZero",
                      [](const fs::path& file) {
                          ExecSql(file,
                                  "CREATE TABLE meta(key TEXT PRIMARY KEY, value);"
-                                 "INSERT INTO meta VALUES('schema_version', 2);"
+                                 "INSERT INTO meta VALUES('schema_version', 0);"
                                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);");
                      }},
         UnusableFile{"DamagedPages",
@@ -350,6 +434,108 @@ INSTANTIATE_TEST_SUITE_P(
                          for (size_t i = 1024 + 8; i < 3 * 1024; ++i) bytes[i] = '\x5a';
                          WriteBytes(file, bytes);
                      }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A store file that is fine but that this process may not write to.
+struct LeftAlone {
+    const char* name;
+    // Makes the file so; returns what undoes it.
+    std::function<std::function<void()>(const fs::path& file)> make;
+    bool unprivileged;  // a file mode that must bind (see RunInChild)
+    bool valuesRead;
+    const char* reason;
+    const char* logged;
+};
+
+void PrintTo(const LeftAlone& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PrefsLeftAloneTest : public PrefsTest, public ::testing::WithParamInterface<LeftAlone> {};
+
+TEST_P(PrefsLeftAloneTest, IsReadWhereItMayBeAndPlayGoesOnWithoutSaving) {
+    const LeftAlone& c = GetParam();
+    ASSERT_TRUE(Prefs::Open(file_.string()));
+    Prefs::SetInt("highestSavedLevel", 3);
+    Prefs::SetInt("Coins", 1000);
+    Prefs::Close();
+    const std::function<void()> undo = c.make(file_);
+    const std::string bytes = ReadBytes(file_);
+
+    RunInChild(c.unprivileged, dir_, [&] {
+        LogCapture log;
+        EXPECT_FALSE(Prefs::Open(file_.string()));
+        EXPECT_FALSE(Prefs::IsOpen());
+        EXPECT_EQ(Prefs::savingOffReason(), c.reason);
+        EXPECT_TRUE(log.Contains(c.logged, LogLevel::Error));
+        EXPECT_TRUE(log.Contains("saving is off", LogLevel::Error));
+        EXPECT_EQ(Prefs::GetInt("highestSavedLevel", -1), c.valuesRead ? 3 : -1);
+        EXPECT_EQ(Prefs::GetInt("Coins", -1), c.valuesRead ? 1000 : -1);
+        log.Clear();
+        Prefs::SetInt("highestSavedLevel", 1);
+        Prefs::SetInt("Coins", 1028);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(Prefs::GetInt("Coins"), 1028);
+        Prefs::Close();
+        EXPECT_TRUE(log.lines().empty()) << "saving off was told once, at open";
+        EXPECT_EQ(Prefs::savingOffReason(), "");
+    });
+
+    EXPECT_EQ(ReadBytes(file_), bytes);
+    EXPECT_TRUE(AsideFiles().empty());
+    undo();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("highestSavedLevel"), 3);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 1000);
+    EXPECT_EQ(Prefs::savingOffReason(), "");
+}
+
+std::function<void()> MakeReadOnly(const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return [file] { fs::permissions(file, fs::perms::owner_write, fs::perm_options::add); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsLeftAloneTest,
+    ::testing::Values(
+        LeftAlone{"ReadOnlyFile", MakeReadOnly, true, true, "the save file is read-only", "read-only"},
+        LeftAlone{"ReadOnlyFileWithARollbackJournal",
+                  [](const fs::path& file) {
+                      ExecSql(file, "PRAGMA journal_mode = DELETE");
+                      return MakeReadOnly(file);
+                  },
+                  true, true, "the save file is read-only", "read-only"},
+        LeftAlone{"ReadOnlyFolder",
+                  [](const fs::path& file) {
+                      ExecSql(file, "PRAGMA journal_mode = DELETE");
+                      const fs::path folder = file.parent_path();
+                      fs::permissions(
+                          folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                          fs::perm_options::remove);
+                      return std::function<void()>([folder] {
+                          fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+                      });
+                  },
+                  true, true, "the save file is read-only", "read-only"},
+        LeftAlone{"NewerSchemaVersion",
+                  [](const fs::path& file) {
+                      ExecSql(file, "UPDATE meta SET value = 2 WHERE key = 'schema_version'");
+                      return std::function<void()>([file] {
+                          ExecSql(file, "UPDATE meta SET value = 1 WHERE key = 'schema_version'");
+                      });
+                  },
+                  false, false, "the save is from a newer version of the game", "newer version of the game"},
+        // Another copy of the game holds the store; once it dies, without closing it, the
+        // store is free again.
+        LeftAlone{"AnotherCopyOfTheGameRunning",
+                  [](const fs::path& file) {
+                      const pid_t copy = StartAndWait([file] { Prefs::Open(file.string()); });
+                      EXPECT_GE(copy, 0);
+                      return std::function<void()>([copy] {
+                          if (copy >= 0) Kill(copy);
+                      });
+                  },
+                  false, true, "another copy of the game is running", "another copy of the game"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PrefsTest, AStoreLockedByAnotherProcessIsLeftAsItIsAndPlayGoesOnInMemory) {

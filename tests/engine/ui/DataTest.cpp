@@ -9,9 +9,35 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
+
+namespace test {
+
+// A manager that publishes a class-wide instance, as the game's managers do.
+class Manager : public Behaviour {
+    SL_COMPONENT(Manager, Behaviour)
+public:
+    static Manager* instance;
+    int clicks = 0;
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Click() { ++clicks; }
+};
+
+Manager* Manager::instance = nullptr;
+
+}  // namespace test
+
+SL_REFLECT(test::Manager) {
+    t.Instance(&test::Manager::instance);
+    t.Method("Click", &test::Manager::Click);
+}
 
 TEST(UiDataTest, TheFixtureCanvasLoadsAndItsBindingsWork) {
     test::FixtureWorld w;
@@ -84,4 +110,46 @@ TEST(UiDataTest, WidgetsThatCanNeverWorkAreReported) {
     EXPECT_TRUE(
         report.Has("scenes/menu.json", "/objects/0/children/1/components/1", "ScrollRect has no content"));
     EXPECT_EQ(report.errorCount(), 0u) << "warnings: the scene still loads";
+}
+
+TEST(UiDataTest, ABindingWhoseTargetIsGoneReachesTheManagerThatReplacedIt) {
+    struct Case {
+        const char* what;
+        const char* component;
+        bool replaced;  // a newer object of the same class has taken over
+        bool reached;
+    };
+    const Case cases[] = {
+        {"replaced manager", "Manager", true, true},
+        {"manager gone, none in its place", "Manager", false, false},
+        {"a class without an instance", "Recorder", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld tw;
+        DataReport report;
+        const std::string type = c.component;
+        std::string doc = R"({"objects": [
+            {"name": "Old", "components": [{"type": "TYPE"}]},
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+                {"name": "Back", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                    {"type": "Button", "onClick": [{"target": "#Old", "component": "TYPE", "method": "Click"}]}]}]}]})";
+        for (size_t at; (at = doc.find("TYPE")) != std::string::npos;) doc.replace(at, 4, type);
+        test::LoadSceneText(tw, doc, "scenes/menu.json", report);
+        ASSERT_TRUE(report.ok()) << report.issues().front().ToString();
+        Destroy(GameObject::Find("Old"));
+        tw.Step();
+        test::Manager* manager = nullptr;
+        test::Recorder* recorder = nullptr;
+        if (c.replaced && type == "Manager")
+            manager = GameObject::Create("New")->AddComponent<test::Manager>();
+        if (c.replaced && type == "Recorder")
+            recorder = GameObject::Create("New")->AddComponent<test::Recorder>();
+
+        LogCapture log;
+        GameObject::Find("Canvas/Back")->GetComponent<Button>()->Press();
+        const int clicks = manager ? manager->clicks : recorder ? recorder->clicks : 0;
+        EXPECT_EQ(clicks, c.reached ? 1 : 0);
+        EXPECT_EQ(log.Contains("Binding to " + type + ".Click not called: its target is gone"), !c.reached);
+    }
 }

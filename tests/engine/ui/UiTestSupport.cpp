@@ -20,6 +20,7 @@ using namespace engine;
 MethodBinding Bind(Component* target, const std::string& method) {
     MethodBinding b;
     b.target = target;
+    b.type = &target->type();
     b.method = target->type().FindMethod(method);
     b.methodName = target->type().shortName() + "." + method;
     return b;

@@ -1,8 +1,11 @@
 // The settings canvas: the sliders show the saved volumes, and the sound player follows
-// them; a canvas brought by a later scene takes over.
+// them, also one that replaced the player they were bound to; a canvas brought by a
+// later scene takes over.
 
 #include "game/session/PlaySession.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/storage/Prefs.h"
 #include "frontend/PersistentCanvas.h"
 
@@ -54,4 +57,24 @@ TEST(PersistentCanvasTest, ALaterCanvasReplacesTheEarlierOne) {
     EXPECT_EQ(PersistentCanvas::instance, second);
     EXPECT_EQ(test::CountNamed("SettingsCanvas"), 0) << "the earlier canvas stays";
     EXPECT_EQ(second->gameObject()->scene(), s.gw().world().persistentScene());
+}
+
+TEST(PersistentCanvasTest, TheSlidersReachTheSoundPlayerThatReplacedTheOneTheyWereBoundTo) {
+    PlaySession s;
+    s.Begin();
+    // A sound player brought by a later scene takes over; the canvas stays.
+    AudioManager* first = AudioManager::instance;
+    Instantiate(first->gameObject());
+    s.gw().Step();
+    ASSERT_NE(AudioManager::instance, nullptr);
+    ASSERT_NE(AudioManager::instance, first);
+
+    LogCapture log;
+    PersistentCanvas::instance->volumeSlider->SetValue(0.3f);
+    PersistentCanvas::instance->musicSlider->SetValue(0.4f);
+    EXPECT_FALSE(log.Contains("its target is gone"));
+    EXPECT_FLOAT_EQ(AudioManager::instance->Find("powerPick")->source->volume, 0.3f);
+    EXPECT_FLOAT_EQ(AudioManager::instance->Find("playBack")->source->volume, 0.4f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Volume", -1), 0.3f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Music", -1), 0.4f);
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace engine;
 using test::CountNamed;
 using test::PlaySession;
@@ -44,11 +46,13 @@ TEST(GameManagerTest, PlaysTheChosenOrTheFurthestLevelAndClampsPastTheEnd) {
         {-1, 1, 1, "L2(Clone)", "Level_Started_1", false},
         {3, -1, 2, "L3(Clone)", "Level_Started_3", true},  // every level completed
         {1, 6, 5, "L3(Clone)", "Level_Started_6", true},
+        // A damaged store: the level before the lowest one stays the lowest.
+        {INT32_MIN, -1, INT32_MIN, "L3(Clone)", "Level_Started_-2147483648", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.event) + " saved " + std::to_string(c.saved));
         test::GameWorld gw;
-        if (c.saved >= 0) Prefs::SetInt("highestSavedLevel", c.saved);
+        if (c.saved != -1) Prefs::SetInt("highestSavedLevel", c.saved);
         auto* data = GameObject::Create("PersistentData")->AddComponent<PersistentData>();
         gw.Step();
         data->customSelectedLevel = c.chosen;

@@ -184,3 +184,22 @@ TEST(ReviveRewardTest, WithTheOfferSwitchedOffTheLostShipExplodesAtOnce) {
     s.gw().Run(2.1f);
     EXPECT_TRUE(PlaySession::Shown(PlaySession::ui().gameOverPanel));
 }
+
+TEST(ReviveRewardTest, AFocusLossHoldsTheOfferWithTheTimeThatWasLeft) {
+    LostShip w;
+    w.s.gw().Run(1.5f);
+    ASSERT_EQ(w.Countdown(), "4");
+    w.s.gw().world().BroadcastFocus(false);
+    EXPECT_FALSE(Sent("Game_Pause")) << "a pause menu would hide the offer";
+    EXPECT_FALSE(PlaySession::Shown(PlaySession::ui().gamePauseMenue));
+    w.s.gw().Run(20);
+    EXPECT_TRUE(w.PanelShown());
+    EXPECT_EQ(w.Countdown(), "4");
+
+    w.s.gw().world().BroadcastFocus(true);
+    w.s.gw().Run(3.4f);
+    EXPECT_TRUE(w.PanelShown()) << "the offer ran out before its 5 seconds";
+    EXPECT_EQ(w.Countdown(), "1");
+    w.s.gw().Run(0.2f);
+    w.ExpectExplosion();
+}

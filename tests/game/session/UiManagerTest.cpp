@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace engine;
 using test::PlaySession;
 
@@ -100,11 +102,15 @@ TEST(UiManagerTest, TheRunsScoreBecomesCoinsAddedToTheBalance) {
         {End::GameOver, 0, 7, "0", 7, nullptr},
         {End::LevelComplete, 250, -1, "8", 8, "highScore1"},
         {End::LevelComplete, 250, 12, "8", 20, "highScore1"},
+        // A full balance stays full instead of wrapping round to a debt.
+        {End::LevelComplete, 250, INT32_MAX, "8", INT32_MAX, "highScore1"},
+        {End::GameOver, 59, INT32_MAX - 1, "1", INT32_MAX, "highScore0"},
+        {End::GameOver, 90, INT32_MAX - 1, "3", INT32_MAX, "highScore0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.score) + (c.end == End::GameOver ? " game over" : " level complete"));
         PlaySession s([&] {
-            if (c.balance >= 0) Prefs::SetInt("Coins", c.balance);
+            if (c.balance != -1) Prefs::SetInt("Coins", c.balance);
         });
         s.Begin();
         UiManager& ui = PlaySession::ui();
@@ -133,6 +139,19 @@ TEST(UiManagerTest, TheRunsScoreBecomesCoinsAddedToTheBalance) {
             }
         }
     }
+}
+
+TEST(UiManagerTest, TheScoreStopsAtItsLargestValue) {
+    PlaySession s;
+    s.Begin();
+    UiManager& ui = PlaySession::ui();
+    ui.UpdateScore(INT32_MAX - 15);
+    ui.UpdateScore(20);
+    EXPECT_EQ(ui.currentScore(), INT32_MAX);
+    EXPECT_EQ(ui.playerLiveScore->text, "2147483647");
+    GameManager::instance->GameOver();
+    EXPECT_EQ(ui.coinsEarned->text, std::to_string(INT32_MAX / 30));
+    EXPECT_EQ(Prefs::GetInt("highScore0"), INT32_MAX);
 }
 
 TEST(UiManagerTest, EachRunOfALevelStoresItsOwnScoreEvenWhenLower) {
