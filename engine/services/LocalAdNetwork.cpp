@@ -79,7 +79,7 @@ void LocalAdNetwork::Answer(Pending pending) {
     }
     if (r.loaded) {
         ready_.insert(pending.adUnitId);
-        r.info.response = "local " + name_ + " video for " + pending.adUnitId;
+        r.info.response = "local " + name_ + " video for unit " + MaskSecret(pending.adUnitId);
         loaded.Invoke(pending.adUnitId, r.info);
     } else {
         r.info.response = AdErrorName(r.error);

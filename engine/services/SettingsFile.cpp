@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -45,8 +47,7 @@ void SettingsFile::Number(const std::string& pointer, double& value, double min,
     const nlohmann::json* j = Find(pointer);
     if (!j) return;
     if (!j->is_number() || !std::isfinite(j->get<double>()) || j->get<double>() < min || j->get<double>() > max)
-        return Error(pointer, "expected a number from " + nlohmann::json(min).dump() + " to " +
-                                  nlohmann::json(max).dump() + ", got " + j->dump());
+        return Error(pointer, fmt::format("expected a number from {} to {}, got {}", min, max, j->dump()));
     value = j->get<double>();
 }
 
