@@ -102,8 +102,14 @@ void LocalAdNetwork::Show(const std::string& adUnitId, AdShowHandlers handlers) 
 void LocalAdNetwork::Open(const std::string& adUnitId, AdShowHandlers handlers) {
     AdPresenter* presenter = Presenter();
     AdPresentation p;
-    p.clicked = [this, adUnitId] { At(Now(), [this, adUnitId] { clicked.Invoke(adUnitId, Info(adUnitId)); }); };
-    p.finished = [this, adUnitId, handlers](bool watched) {
+    // The screen may outlive this network (both go at the end of a run, in either order).
+    const std::weak_ptr<int> alive = alive_;
+    p.clicked = [this, alive, adUnitId] {
+        if (alive.expired()) return;
+        At(Now(), [this, adUnitId] { clicked.Invoke(adUnitId, Info(adUnitId)); });
+    };
+    p.finished = [this, alive, adUnitId, handlers](bool watched) {
+        if (alive.expired()) return;
         At(Now(), [this, adUnitId, handlers, watched] { Finished(adUnitId, handlers, watched); });
     };
     if (!presenter || !presenter->Present(AdVideo{name_, adUnitId, settings_.video}, std::move(p))) {

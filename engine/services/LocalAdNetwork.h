@@ -13,6 +13,7 @@
 #include "engine/services/AdsSettings.h"
 #include "engine/services/ServicePump.h"
 
+#include <memory>
 #include <random>
 #include <set>
 #include <vector>
@@ -84,6 +85,7 @@ private:
     std::set<std::string> ready_;
     std::vector<Pending> loading_;
     std::vector<std::pair<double, std::function<void()>>> timers_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine
