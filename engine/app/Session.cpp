@@ -81,6 +81,7 @@ int Session::Run() {
                            ? PhysicsSettings{}
                            : PhysicsSettings::Load(AssetCache::FullPath(project_.physicsSettings));
     scenes_.SetSceneList(project_.scenes);
+    Screen::SetPlayAspect(project_.playAspect);
     if (options_.validate) return Validate();
     if (!projectReport.ok()) {
         PrintIssues(projectReport);
@@ -92,8 +93,9 @@ int Session::Run() {
         return 1;
     }
     Loop();
-    Shutdown();
-    return 0;
+    const bool screenshotWritten = ScreenshotWritten();
+    const bool dumpWritten = Shutdown();
+    return screenshotWritten && dumpWritten ? 0 : 1;
 }
 
 void Session::PrintIssues(const DataReport& report) {
@@ -131,6 +133,7 @@ bool Session::Setup() {
             return false;
         }
         backend = std::make_unique<SdlBackend>(p.window->renderer());
+        Screen::SetSize(backend->width(), backend->height());
         p.input.SetWindowToPixelScale(p.window->pixelScale());
     }
 
@@ -152,18 +155,13 @@ bool Session::Setup() {
     // Headless runs draw only the frames they write to disk.
     if (!options_.headless) world_->AddSystem(p.render.get());
 
+    // Both log what went wrong, naming the file.
     if (!options_.inputFile.empty()) {
-        if (!p.playback.Load(options_.inputFile)) {
-            std::fprintf(stderr, "error: %s\n", p.playback.error().c_str());
-            return false;
-        }
+        if (!p.playback.Load(options_.inputFile)) return false;
         p.input.SetPlayback(&p.playback);
     }
     if (!options_.recordFile.empty()) {
-        if (!p.recorder.Open(options_.recordFile)) {
-            std::fprintf(stderr, "error: cannot record input to %s\n", options_.recordFile.c_str());
-            return false;
-        }
+        if (!p.recorder.Open(options_.recordFile)) return false;
         p.input.SetRecorder(&p.recorder);
     }
     return true;
@@ -237,7 +235,8 @@ void Session::Loop() {
         if (p.window) {
             p.window->PumpEvents(p.input);
             const uint64_t now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+            dt = static_cast<float>(static_cast<double>(now - last) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
             last = now;
         }
         for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
@@ -249,21 +248,36 @@ void Session::Loop() {
     }
 }
 
-void Session::WriteDump() const {
-    if (options_.dumpJson.empty()) return;
+bool Session::WriteDump() const {
+    if (options_.dumpJson.empty()) return true;
     const std::string text = DumpWorld().dump(2);
     if (options_.dumpJson == "-") {
         std::cout << text << std::endl;
-        return;
+        return true;
     }
     std::ofstream out(options_.dumpJson);
-    if (!out) return Log::Error("Cannot write the dump to {}", options_.dumpJson);
     out << text << '\n';
+    out.close();
+    if (out) return true;
+    Log::Error("Cannot write the dump to {}", options_.dumpJson);
+    return false;
 }
 
-void Session::Shutdown() {
+bool Session::ScreenshotWritten() const {
+    if (options_.screenshotFile.empty()) return true;
+    const Platform& p = *platform_;
+    // A frame that could not be written has logged why.
+    if (p.screenshotTaken) return p.render->screenshotWritten();
+    Log::Error(
+        "No screenshot written to {}: the run ended at {:g} s, before a frame started at "
+        "--screenshot-at {:g} s",
+        options_.screenshotFile, Time::unscaledTime(), options_.screenshotAt);
+    return false;
+}
+
+bool Session::Shutdown() {
     world_->BroadcastQuit();
-    WriteDump();
+    const bool dumpWritten = WriteDump();
     Prefs::Close();
     TemplateStore::Get().Clear();
     world_.reset();
@@ -271,6 +285,7 @@ void Session::Shutdown() {
     Analytics::Close();
     Http::SetClient(nullptr);
     ServiceOptions::current() = ServiceOptions{};
+    return dumpWritten;
 }
 
 }  // namespace engine

@@ -31,8 +31,11 @@ private:
     bool Finished() const;
     // True when this frame is to be written to disk.
     bool MaybeScreenshot();
-    void WriteDump() const;
-    void Shutdown();
+    // False when the file the command line asked for was not written (logged).
+    bool WriteDump() const;
+    bool ScreenshotWritten() const;
+    // Quits the world and writes the dump; false when the dump was not written.
+    bool Shutdown();
     static void PrintIssues(const DataReport& report);
 
     Options options_;

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 
 #include <cstring>
@@ -71,8 +72,13 @@ float Window::pixelScale() const {
 void Window::PumpEvents(InputSystem& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Pointer events queued behind this one already belong to the new letterbox.
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            Screen::SetSize(w, h);
             input.SetWindowToPixelScale(pixelScale());
+        }
         input.FeedSdlEvent(e);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlBackend.h"
+#include "engine/audio/QuietDeviceProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -38,7 +39,11 @@ AudioSystem::~AudioSystem() {
 std::unique_ptr<AudioSystem> AudioSystem::Create(bool headless, int maxVoices) {
     if (headless) return std::make_unique<AudioSystem>(maxVoices);
     std::string error;
-    std::unique_ptr<OpenAlBackend> openAl = OpenAlBackend::Open(maxVoices, error);
+    std::unique_ptr<OpenAlBackend> openAl;
+    {
+        const QuietDeviceProbe quiet;
+        openAl = OpenAlBackend::Open(maxVoices, error);
+    }
     if (!openAl) {
         Log::Warning("No audio device: sound is off ({})", error);
         return std::make_unique<AudioSystem>(maxVoices);

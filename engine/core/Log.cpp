@@ -41,6 +41,8 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
 
+bool Log::Printed(LogLevel level) { return Console().should_log(ToSpd(level)); }
+
 LogCapture::LogCapture() { Captures().push_back(this); }
 
 LogCapture::~LogCapture() {

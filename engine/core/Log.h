@@ -32,6 +32,8 @@ public:
 
     // Lines below this level are not printed (captures still see every line).
     static void SetConsoleLevel(LogLevel level);
+    // True when lines of this level are printed.
+    static bool Printed(LogLevel level);
 };
 
 struct LogLine {

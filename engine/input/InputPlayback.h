@@ -7,7 +7,7 @@
 //   {"frame": 12, "events": [{"down": [270, 300], "finger": 0}]}
 //   {"frame": 13, "events": [{"move": [272, 310], "finger": 0}, {"keydown": "Escape"}]}
 // Each line after the header holds the raw events of one frame; frame numbers count the
-// world's frames from 1.
+// world's frames from 1 and go up from line to line.
 //
 // Script (one JSON document):
 //   {"screen": [540, 960], "events": [

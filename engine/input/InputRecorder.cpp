@@ -34,12 +34,14 @@ Json ToJson(const InputEvent& e) {
 bool InputRecorder::Open(const std::string& path) {
     path_ = path;
     file_.open(path, std::ios::out | std::ios::trunc);
+    const Json header = {{"recording", 1}, {"screen", {Screen::width(), Screen::height()}}};
+    if (file_) file_ << header.dump() << '\n' << std::flush;
+    // A file that opens but takes nothing (a full disk) fails here, before the run.
     if (!file_) {
         Log::Error("{}: cannot create the input recording", path);
+        file_.close();
         return false;
     }
-    const Json header = {{"recording", 1}, {"screen", {Screen::width(), Screen::height()}}};
-    file_ << header.dump() << '\n' << std::flush;
     Log::Info("Recording input to {}", path);
     return true;
 }

@@ -249,21 +249,30 @@ void ReadScriptDocument(const Json& doc, InputScript& out) {
         out.actions.push_back(reader.Read(events[i], Child("/events", i)));
 }
 
-// {"frame": N, "events": [ {...}, ... ]}
-void ReadRecordingLine(const Json& line, const ActionReader& reader, InputScript& out) {
+// {"frame": N, "events": [ {...}, ... ]}, N after the frame of the line before (-1 for
+// the first line). Returns N.
+int64_t ReadRecordingLine(const Json& line, int64_t previousFrame, const ActionReader& reader,
+                          InputScript& out) {
     if (!line.is_object()) Fail("", "expected {\"frame\": N, \"events\": [...]}");
     CheckKeys(line, "", {"frame", "events"});
     const Json& frame = Member(line, "", "frame");
     if (!frame.is_number_integer() || frame.get<int64_t>() < 0)
         Fail("/frame", "expected a frame number of 0 or more");
+    const int64_t number = frame.get<int64_t>();
+    // The recorder writes one line per frame, in frame order: anything else was edited
+    // or damaged, and would play its events out of order.
+    if (number <= previousFrame)
+        Fail("/frame",
+             fmt::format("frame {} does not come after frame {} of the line before", number, previousFrame));
     const Json& events = Member(line, "", "events");
     if (!events.is_array()) Fail("/events", "expected a list of events");
     for (size_t i = 0; i < events.size(); ++i) {
         ScriptAction a = reader.Read(events[i], Child("/events", i));
         a.byFrame = true;
-        a.frame = frame.get<int64_t>();
+        a.frame = number;
         out.actions.push_back(a);
     }
+    return number;
 }
 
 std::string Describe(const std::string& fileName, const std::string& where, const ScriptError& e) {
@@ -293,6 +302,7 @@ bool ParseRecording(std::string_view text, const std::string& fileName, InputScr
     std::string line;
     int lineNumber = 0;
     std::optional<ActionReader> reader;
+    int64_t frame = -1;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (IsBlank(line)) continue;
@@ -306,7 +316,7 @@ bool ParseRecording(std::string_view text, const std::string& fileName, InputScr
                 reader.emplace(out.screen, false);
                 continue;
             }
-            ReadRecordingLine(j, *reader, out);
+            frame = ReadRecordingLine(j, frame, *reader, out);
         } catch (const Json::parse_error& e) {
             error = fmt::format("{}: {}malformed JSON: {}", fileName, where, ParseMessage(e));
             return false;

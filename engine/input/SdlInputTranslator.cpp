@@ -158,7 +158,7 @@ SdlTranslation SdlInputTranslator::Translate(const SDL_Event& event) {
 }
 
 Vector2 SdlInputTranslator::WindowToScreen(float x, float y) const {
-    return {x * scale_, static_cast<float>(Screen::height()) - y * scale_};
+    return Screen::FrameToScreen({x * scale_, y * scale_});
 }
 
 SdlTranslation SdlInputTranslator::Mouse(const SDL_Event& event) const {
@@ -192,8 +192,8 @@ int SdlInputTranslator::NewFingerId(int64_t sdlFinger) {
 SdlTranslation SdlInputTranslator::Finger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& f = event.tfinger;
     if (f.touchId == SDL_MOUSE_TOUCHID) return {};
-    const Vector2 p{f.x * static_cast<float>(Screen::width()),
-                    (1.f - f.y) * static_cast<float>(Screen::height())};
+    const Vector2 p = Screen::FrameToScreen(
+        {f.x * static_cast<float>(Screen::frameWidth()), f.y * static_cast<float>(Screen::frameHeight())});
     int id = FingerIdOf(f.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (id < 0) id = NewFingerId(f.fingerId);

@@ -3,7 +3,8 @@
 // application events. SDL reports mouse positions in window coordinates from the
 // top-left; on a high-DPI display the drawable has more pixels than the window has
 // coordinates, which the window-to-pixel scale accounts for. Fingers are reported
-// normalised to the window. SDL's mouse events made up from touches and its touch events
+// normalised to the window. Screen pixels count from the play area's corner when the
+// window is letterboxed (see engine::Screen). SDL's mouse events made up from touches and its touch events
 // made up from the mouse are skipped: each real device is counted once.
 
 #include "engine/input/AppEvent.h"

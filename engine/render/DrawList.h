@@ -7,10 +7,10 @@
 // equal brushes together get few draw calls. Nothing is reordered.
 //
 // Coordinates: positions are screen pixels as engine::Screen defines them — origin at
-// the bottom-left corner of the frame, y up — the same numbers Camera::WorldToScreenPoint
-// returns. Texture coordinates are fractions of the texture source, (0, 0) its top-left
-// corner, v down (Sprite::uv() gives a sprite's rectangle). A null texture draws solid
-// colour.
+// the bottom-left corner of the screen, y up — the same numbers Camera::WorldToScreenPoint
+// returns; the back end places the screen in its frame (see RenderBackend). Texture
+// coordinates are fractions of the texture source, (0, 0) its top-left corner, v down
+// (Sprite::uv() gives a sprite's rectangle). A null texture draws solid colour.
 //
 // The world is pushed first by the RenderSystem; screen-space overlays (the UI) then push
 // from RenderSystem::AddOverlay callbacks:
@@ -25,6 +25,7 @@
 // Storage is kept between frames, so a steady frame allocates nothing.
 
 #include "engine/core/Math.h"
+#include "engine/core/PixelBox.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMaterial.h"
 
@@ -55,13 +56,7 @@ struct ScreenRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
-// A rectangle in frame pixels as the back ends want it: top-left origin, y down.
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
-
-// One vertex as stored: frame pixels with a top-left origin and y down (converted from
+// One vertex as stored: screen pixels with a top-left origin and y down (converted from
 // screen coordinates on push), then colour and texture coordinate. The layout matches
 // what SDL_RenderGeometryRaw reads.
 struct DrawVertex {
@@ -80,7 +75,7 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    // Empties the list for a new frame of the given size in pixels.
+    // Empties the list for a new frame of a screen of the given size in pixels.
     void Reset(int targetWidth, int targetHeight);
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }

@@ -6,10 +6,10 @@
 namespace engine {
 
 int NullBackend::width() const {
-    return width_ > 0 ? width_ : Screen::width();
+    return width_ > 0 ? width_ : Screen::frameWidth();
 }
 int NullBackend::height() const {
-    return height_ > 0 ? height_ : Screen::height();
+    return height_ > 0 ? height_ : Screen::frameHeight();
 }
 
 int NullBackend::Submit(const DrawList& list) {

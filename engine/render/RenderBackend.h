@@ -6,9 +6,12 @@
 // have been drawn).
 //
 // A frame: BeginFrame (clear), Submit (every command in order), optionally SaveFrame,
-// then Present.
+// then Present. The list is drawn inside the frame's play area (engine::Screen::area()):
+// its coordinates count from the area's corner and nothing is drawn outside it, so the
+// letterbox bars around the area stay plain black.
 
 #include "engine/core/Math.h"
+#include "engine/core/PixelBox.h"
 
 #include <string>
 
@@ -24,7 +27,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    virtual void BeginFrame(const Color& clear) = 0;
+    // Clears `area` to `clear` and the rest of the frame to black; Submit draws in `area`.
+    virtual void BeginFrame(const Color& clear, const PixelBox& area) = 0;
     // Draws the list's commands in order; returns the draw calls made.
     virtual int Submit(const DrawList& list) = 0;
     // Writes the frame drawn so far as a PNG file.

@@ -45,7 +45,7 @@ void RenderSystem::Render() {
     // By index: an overlay may add or remove overlays while it draws.
     for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].drawer->DrawOverlay(list_);
 
-    backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black(), Screen::area());
     stats_.drawCalls = backend_->Submit(list_);
     stats_.vertices = list_.vertices().size();
     stats_.triangles = list_.triangleCount();
@@ -84,7 +84,8 @@ void RenderSystem::DrawWorld(const Camera& camera) {
 
 void RenderSystem::SaveScreenshot() {
     std::string error;
-    if (backend_->SaveFrame(screenshotPath_, error))
+    screenshotWritten_ = backend_->SaveFrame(screenshotPath_, error);
+    if (screenshotWritten_)
         Log::Info("Screenshot written to {}", screenshotPath_);
     else
         Log::Error("Screenshot '{}' not written: {}", screenshotPath_, error);

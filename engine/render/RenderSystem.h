@@ -4,11 +4,13 @@
 // the camera — farther first — then creation order), lets each push its geometry into the
 // frame's DrawList, then lets the overlays (the UI) push theirs on top, and hands the
 // list to the back end: one draw call per run of geometry with the same texture,
-// material and clip. The frame is cleared with the main camera's background colour
+// material and clip. The screen is cleared with the main camera's background colour
 // (black without a camera).
 //
 // The frame size comes from the back end and is written to engine::Screen before
-// drawing, so camera conversions and drawing agree.
+// drawing, so camera conversions and drawing agree; the world and the overlays are drawn
+// in the screen's area of the frame (letterboxed when the project fixes the play aspect),
+// the bars outside it black.
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -63,6 +65,8 @@ public:
     // After this frame's drawing, the frame is written as a PNG file; the path written
     // or the error is logged.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    // Whether the last requested screenshot was written; false before the first.
+    bool screenshotWritten() const { return screenshotWritten_; }
 
     // Overlays draw after the world, lower `order` first, equal orders in the order added.
     // An overlay must be removed before it is destroyed.
@@ -89,6 +93,7 @@ private:
     std::vector<Visible> visible_;
     std::vector<Overlay> overlays_;
     std::string screenshotPath_;
+    bool screenshotWritten_ = false;
 };
 
 }  // namespace engine

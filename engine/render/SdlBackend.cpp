@@ -40,17 +40,30 @@ int SdlBackend::height() const {
     return h;
 }
 
-void SdlBackend::BeginFrame(const Color& clear) {
+void SdlBackend::BeginFrame(const Color& clear, const PixelBox& area) {
+    area_ = area;
     if (!renderer_) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Color32 c = Color32::From(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (area.x == 0 && area.y == 0 && area.width == width() && area.height == height()) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    const SDL_Rect r{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
 }
 
 int SdlBackend::Submit(const DrawList& list) {
     if (!renderer_) return 0;
+    // The viewport clips to the play area and offsets everything, clip rectangles too.
+    const SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
     const DrawVertex* v = list.vertices().data();
     const uint32_t* idx = list.indices().data();
     int calls = 0;
@@ -85,6 +98,8 @@ int SdlBackend::Submit(const DrawList& list) {
         ++calls;
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    // Reading the frame back (screenshots) takes the viewport's part: give it all.
+    SDL_RenderSetViewport(renderer_, nullptr);
     textures_.Collect();
     return calls;
 }

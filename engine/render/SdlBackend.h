@@ -19,7 +19,7 @@ public:
     const char* name() const override { return "sdl"; }
     int width() const override;
     int height() const override;
-    void BeginFrame(const Color& clear) override;
+    void BeginFrame(const Color& clear, const PixelBox& area) override;
     int Submit(const DrawList& list) override;
     bool SaveFrame(const std::string& pngPath, std::string& error) override;
     void Present() override;
@@ -35,6 +35,7 @@ protected:
 
 private:
     bool reportedDrawFailure_ = false;
+    PixelBox area_;
 };
 
 }  // namespace engine

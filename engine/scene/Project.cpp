@@ -17,7 +17,7 @@ Project Project::Load(DataReport& report) {
     }
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         const std::string& k = it.key();
-        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics")
+        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics" && k != "aspect")
             report.Error(kFile, "/" + k, "unknown field '" + k + "'");
     }
     const Json& scenes = (*doc)["scenes"];
@@ -63,6 +63,14 @@ Project Project::Load(DataReport& report) {
             p.physicsSettings = (*doc)["physics"].get<std::string>();
         else
             report.Error(kFile, "/physics", "the physics settings file path");
+    }
+    if (doc->contains("aspect")) {
+        const Json& a = (*doc)["aspect"];
+        if (a.is_array() && a.size() == 2 && a[0].is_number() && a[1].is_number() && a[0].get<float>() > 0 &&
+            a[1].get<float>() > 0)
+            p.playAspect = a[0].get<float>() / a[1].get<float>();
+        else
+            report.Error(kFile, "/aspect", "the play area's shape is [width, height], two positive numbers");
     }
     return p;
 }

@@ -4,7 +4,10 @@
 //   { "scenes": [ { "name": "Start", "file": "scenes/start.json" }, ... ],
 //     "startScene": 0,
 //     "layers": { "8": "Player", "9": "Enemy" },
-//     "physics": "settings/physics.json" }
+//     "physics": "settings/physics.json",
+//     "aspect": [9, 16] }
+// "aspect" fixes the play area's shape (width, height): a window of another shape shows
+// it letterboxed (see engine::Screen). Without it the game fills the window.
 
 #include "engine/data/DataReport.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +21,7 @@ struct Project {
     std::vector<SceneEntry> scenes;
     int startScene = 0;
     std::string physicsSettings;  // "" when none
+    float playAspect = 0;         // width over height; 0 fills the window
 
     static constexpr const char* kFile = "project.json";
     // Reads project.json under the data folder; sets the layer names it gives.

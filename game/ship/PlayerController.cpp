@@ -1,7 +1,8 @@
 #include "ship/PlayerController.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -17,7 +18,8 @@ SL_REFLECT(PlayerController) {
     t.Field("borders", &PlayerController::borders)
         .Field("playerSpeed", &PlayerController::playerSpeed)
         .Field("controlType", &PlayerController::controlType)
-        .Field("dragSpeedMultiplier", &PlayerController::dragSpeedMultiplier);
+        .Field("dragSpeedMultiplier", &PlayerController::dragSpeedMultiplier)
+        .Field("dragReference", &PlayerController::dragReference);
     t.Method("ChangeControls", &PlayerController::ChangeControls);
 }
 
@@ -82,6 +84,11 @@ void PlayerController::HandleTouchTapControls() {
     Clamp();
 }
 
+float PlayerController::DragDistance(Vector2 from, Vector2 to) const {
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    return glm::length(to - from) / dragReference.ScaleFactorFor(screen);
+}
+
 void PlayerController::HandleTouchDragControls() {
     if (Input::touchCount() > 0 && Player::instance && Player::instance->isPlayerAlive) {
         const Touch touch = Input::GetTouch(0);
@@ -93,7 +100,8 @@ void PlayerController::HandleTouchDragControls() {
             const Vector2 direction = startDistance > 1e-5f ? fromStart / startDistance : Vector2(0, 0);
             const float dt = Time::deltaTime();
             if (dt > 0) {
-                const float speed = glm::length(touch.position - lastTouchPosition_) / dt * dragSpeedMultiplier;
+                const float speed =
+                    DragDistance(lastTouchPosition_, touch.position) / dt * dragSpeedMultiplier;
                 transform()->Translate(Vector3(direction * speed * dt, 0.f));
             }
             touchStartPosition_ = lastTouchPosition_ = touch.position;

@@ -53,7 +53,8 @@ public:
         physics_ = std::make_unique<engine::PhysicsSystem>(
             tw_.world(), engine::PhysicsSettings::Load(kGameData + "/settings/physics.json"));
         audio_ = engine::AudioSystem::Create(true);
-        render_ = std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullBackend>(540, 960));
+        // The frame follows engine::Screen::SetSize, so a test can try other window shapes.
+        render_ = std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullBackend>());
         render_->AddOverlay(&ui_);
         tw_.world().AddSystem(&input_);
         tw_.world().AddSystem(&ui_);
@@ -64,12 +65,16 @@ public:
         tw_.world().AddSystem(render_.get());
         tw_.world().AddSystem(&scenes_);
         engine::DataReport r;
-        scenes_.SetSceneList(engine::Project::Load(r).scenes);
+        const engine::Project project = engine::Project::Load(r);
+        scenes_.SetSceneList(project.scenes);
+        engine::Screen::SetPlayAspect(project.playAspect);
     }
     ~GameWorld() {
         engine::TemplateStore::Get().Clear();
         render_->RemoveOverlay(&ui_);
         engine::Time::SetTimeScale(1);
+        engine::Screen::SetPlayAspect(0);
+        engine::Screen::SetSize(540, 960);
     }
 
     // The main camera alone (most unit tests need only it).

@@ -1,6 +1,7 @@
 // The application run headless: start-up on good and bad data, --validate, the dump,
 // the saved store written on quit, and a second copy of the game on one save folder.
 
+#include "support/TempDir.h"
 #include "support/TestComponents.h"
 
 #include "engine/app/Application.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,12 +29,6 @@ const std::string kFixtures = std::string(STARLANCE_SOURCE_DIR) + "/tests/engine
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "starlance-app-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Options Headless(const std::string& data) const {
         Options o;
         o.headless = true;
@@ -41,7 +37,8 @@ protected:
         o.frames = 10;
         return o;
     }
-    fs::path dir_;
+    test::TempDir temp_;
+    const fs::path& dir_ = temp_.root();
 };
 
 // Sets a saved value at start without saving: only the save on quit can keep it.
@@ -54,7 +51,9 @@ public:
 
 }  // namespace
 
-SL_REFLECT(PrefWriter) { t.Field("key", &PrefWriter::key).Field("value", &PrefWriter::value); }
+SL_REFLECT(PrefWriter) {
+    t.Field("key", &PrefWriter::key).Field("value", &PrefWriter::value);
+}
 
 namespace {
 
@@ -127,8 +126,9 @@ TEST_F(ApplicationTest, ValidateExitsZeroOnGoodDataAndOneWithMessagesOnBad) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Application::Run(bad), 1);
     const std::string out = testing::internal::GetCapturedStderr();
-    EXPECT_NE(out.find("scenes/start.json: /objects/0/components/0/type: unknown component type 'NoSuchComponent'"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("scenes/start.json: /objects/0/components/0/type: unknown component type 'NoSuchComponent'"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("templates/missing.json: /: cannot open file"), std::string::npos) << out;
     EXPECT_NE(out.find("templates/broken.json: 2:1: malformed JSON"), std::string::npos) << out;
@@ -178,4 +178,63 @@ TEST_F(ApplicationTest, ASecondCopyOnOneSaveFolderPlaysWithoutSavingAndSaysSo) {
         EXPECT_EQ(Prefs::HasKey("NotFirstTime"), !anotherCopy);
         Prefs::Close();
     }
+}
+
+// A file the command line names that cannot be read or written ends the run with exit
+// code 1 and one error line naming it; the same run with files that work exits 0.
+TEST_F(ApplicationTest, FilesThatCannotBeWrittenOrReadFailTheRunWithOneError) {
+    const std::string missing = (dir_ / "no-such-dir").string();
+    const std::string badScript = (dir_ / "bad-input.json").string();
+    std::ofstream(badScript) << R"({"events": [{"at": 0, "tap": "here"}]})";
+    struct Case {
+        const char* name;
+        std::function<void(Options&)> set;
+        int exitCode;
+        std::string error;  // printed exactly once
+    };
+    const Case cases[] = {
+        {"dump", [&](Options& o) { o.dumpJson = missing + "/dump.json"; }, 1,
+         "Cannot write the dump to " + missing + "/dump.json"},
+        {"dump on a full disk", [&](Options& o) { o.dumpJson = "/dev/full"; }, 1,
+         "Cannot write the dump to /dev/full"},
+        {"screenshot", [&](Options& o) { o.screenshotFile = missing + "/shot.png"; }, 1,
+         "Screenshot '" + missing + "/shot.png' not written"},
+        {"screenshot after the end",
+         [&](Options& o) {
+             o.screenshotFile = (dir_ / "late.png").string();
+             o.screenshotAt = 5;
+         },
+         1,
+         "No screenshot written to " + (dir_ / "late.png").string() +
+             ": the run ended at 0.166667 s, before a frame started at --screenshot-at 5 s"},
+        {"input script", [&](Options& o) { o.inputFile = badScript; }, 1,
+         badScript + ": /events/0/tap: expected [x, y]"},
+        {"recording on a full disk", [&](Options& o) { o.recordFile = "/dev/full"; }, 1,
+         "/dev/full: cannot create the input recording"},
+        {"all written",
+         [&](Options& o) {
+             o.dumpJson = (dir_ / "dump.json").string();
+             o.screenshotFile = (dir_ / "shot.png").string();
+             o.recordFile = (dir_ / "input.jsonl").string();
+         },
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options o = Headless("good");
+        c.set(o);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Application::Run(o), c.exitCode);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.error.empty()) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        const size_t first = err.find(c.error);
+        EXPECT_NE(first, std::string::npos) << err;
+        if (first != std::string::npos)
+            EXPECT_EQ(err.find(c.error, first + 1), std::string::npos) << "printed twice:\n" << err;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "shot.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "dump.json"));
 }

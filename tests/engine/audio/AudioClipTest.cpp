@@ -2,6 +2,7 @@
 // files that are missing, of another kind or broken.
 
 #include "AudioFiles.h"
+#include "support/TempDir.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetCache.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 using engine::AudioClip;
 using test::Bytes;
@@ -18,14 +18,9 @@ using test::WavFormat;
 
 namespace {
 
-std::string TempPath(const std::string& file) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "starlance-audio-clips";
-    std::filesystem::create_directories(dir);
-    return (dir / file).string();
-}
-
-std::shared_ptr<AudioClip> LoadBytes(const std::string& file, const Bytes& bytes, std::string& error) {
-    const std::string path = TempPath(file);
+std::shared_ptr<AudioClip> LoadBytes(const test::TempDir& dir, const std::string& file, const Bytes& bytes,
+                                     std::string& error) {
+    const std::string path = dir.File(file);
     test::WriteFile(path, bytes);
     return AudioClip::LoadFromFile(path, error);
 }
@@ -62,9 +57,10 @@ class WavLoad : public ::testing::TestWithParam<WavCase> {};
 
 TEST_P(WavLoad, DecodesTo16BitWithLengthFromSamples) {
     const WavCase& c = GetParam();
+    const test::TempDir dir;
     std::string error;
     auto clip =
-        LoadBytes(std::string(c.label) + ".wav",
+        LoadBytes(dir, std::string(c.label) + ".wav",
                   test::MakeWav(c.format, c.channels, c.frequency, c.bits, Repeat(c.frame, c.frames)), error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->name(), c.label);
@@ -95,9 +91,10 @@ TEST(OggVorbisLoad, DecodesChannelsRateAndLength) {
     };
     for (const Case c : {Case{1, 8000, 26}, Case{2, 22050, 11}}) {
         SCOPED_TRACE(c.channels);
+        const test::TempDir dir;
         std::string error;
-        auto clip =
-            LoadBytes("silence.ogg", test::MakeSilentOggVorbis(c.channels, c.frequency, c.blocks), error);
+        auto clip = LoadBytes(dir, "silence.ogg",
+                              test::MakeSilentOggVorbis(c.channels, c.frequency, c.blocks), error);
         ASSERT_TRUE(clip) << error;
         const int frames = (c.blocks - 1) * 128;
         EXPECT_EQ(clip->name(), "silence");
@@ -129,24 +126,25 @@ TEST(AudioClipErrors, NameTheFileAndTheProblem) {
         {"nodata.wav", test::MakeWav(WavFormat::Pcm, 1, 8000, 16, {}), "holds no sound"},
         {"broken.ogg", brokenOgg, "broken Ogg Vorbis data: unknown Ogg stream structure version"},
     };
+    const test::TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::string error;
-        EXPECT_FALSE(LoadBytes(c.file, c.bytes, error));
+        EXPECT_FALSE(LoadBytes(dir, c.file, c.bytes, error));
         EXPECT_NE(error.find(c.file), std::string::npos) << error;
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(AudioClip::LoadFromFile(TempPath("absent.wav"), error));
+    EXPECT_FALSE(AudioClip::LoadFromFile(dir.File("absent.wav"), error));
     EXPECT_NE(error.find("cannot open audio file"), std::string::npos) << error;
     EXPECT_NE(error.find("absent.wav"), std::string::npos) << error;
 }
 
 TEST(AudioClipErrors, AssetLoadNamesTheDataPath) {
-    const std::string dir = std::filesystem::path(TempPath("x")).parent_path().string();
-    engine::AssetCache::SetRoot(dir);
+    const test::TempDir dir;
+    engine::AssetCache::SetRoot(dir.root().string());
     std::string error;
-    test::WriteFile(dir + "/garbage.wav", {'n', 'o', 'p', 'e'});
+    test::WriteFile(dir.File("garbage.wav"), {'n', 'o', 'p', 'e'});
     const auto clip = engine::AssetCache::Load<AudioClip>("garbage.wav", &error);
     EXPECT_FALSE(clip);
     EXPECT_NE(error.find("audio clip 'garbage.wav'"), std::string::npos) << error;

@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <unistd.h>
 
 using namespace engine;
 
@@ -109,4 +112,37 @@ TEST_F(OpenAlBackendDeathTest, WithoutADeviceSoundIsOffAndTheGameRunsOn) {
                                      "the missing device is reported");
                            }),
                 ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+// A machine without a sound card, played by an ALSA device name that exists nowhere.
+std::string alsoftConf;
+
+void NoSoundCardChecks() {
+    LogCapture log;
+    auto audio = AudioSystem::Create(false, 4);
+    std::remove(alsoftConf.c_str());
+    Check(std::string(audio->backend().name()) == "null", "null back end in use");
+    Check(log.Contains("ALSA: Unknown PCM starlance-no-such-card", LogLevel::Info),
+          "ALSA's reason is kept as an information line");
+}
+
+}  // namespace
+
+// ALSA and OpenAL Soft complain about the missing card on stderr unless the probe keeps
+// them quiet: the child's whole stderr must be the game's one line.
+TEST_F(OpenAlBackendDeathTest, WithoutASoundCardTheProbePrintsOneClearLine) {
+    EXPECT_EXIT(
+        {
+            alsoftConf = ::testing::TempDir() + "starlance-alsoft-" + std::to_string(getpid()) + ".conf";
+            std::FILE* f = std::fopen(alsoftConf.c_str(), "w");
+            std::fputs("[alsa]\ndevice = starlance-no-such-card\n", f);
+            std::fclose(f);
+            setenv("ALSOFT_CONF", alsoftConf.c_str(), 1);
+            unsetenv("ALSOFT_LOGLEVEL");
+            Log::SetConsoleLevel(LogLevel::Warning);  // as the game runs without --verbose
+            RunInChild("alsa", NoSoundCardChecks);
+        },
+        ::testing::ExitedWithCode(0), "^\\[warning\\] No audio device: sound is off [^\n]*\n$");
 }

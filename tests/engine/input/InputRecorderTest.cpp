@@ -2,12 +2,12 @@
 // screen of another size.
 
 #include "InputTestSupport.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Log.h"
 
 #include "engine/input/InputPlayback.h"
 #include "engine/input/InputRecorder.h"
-#include "support/TempDataDir.h"
 
 #include <fstream>
 #include <functional>
@@ -79,8 +79,8 @@ std::vector<std::string> Lines(const std::string& path) {
 // Each test records into a directory of its own: tests run in parallel.
 class InputRecorderTest : public ::testing::Test {
 protected:
-    test::TempDataDir dir;
-    std::string path = (dir.root() / "session-recording.jsonl").string();
+    test::TempDir dir;
+    std::string path = dir.File("session-recording.jsonl");
 };
 
 }  // namespace
@@ -123,10 +123,13 @@ TEST_F(InputRecorderTest, RecordingPlaysOnAnotherScreenSizeRescaled) {
 }
 
 TEST_F(InputRecorderTest, UnwritableFileIsReported) {
-    LogCapture log;
-    InputRecorder recorder;
-    const std::string bad = ::testing::TempDir() + "/no-such-dir/recording.jsonl";
-    EXPECT_FALSE(recorder.Open(bad));
-    EXPECT_FALSE(recorder.isOpen());
-    EXPECT_TRUE(log.Contains(bad + ": cannot create the input recording", LogLevel::Error));
+    // A file that cannot be created, and one that opens but takes nothing (a full disk).
+    for (const std::string& bad : {dir.File("no-such-dir/recording.jsonl"), std::string("/dev/full")}) {
+        SCOPED_TRACE(bad);
+        LogCapture log;
+        InputRecorder recorder;
+        EXPECT_FALSE(recorder.Open(bad));
+        EXPECT_FALSE(recorder.isOpen());
+        EXPECT_EQ(log.Count(bad + ": cannot create the input recording"), 1);
+    }
 }

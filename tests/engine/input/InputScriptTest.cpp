@@ -2,13 +2,13 @@
 // file and the JSON path.
 
 #include "engine/input/InputScript.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/InputPlayback.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -76,6 +76,14 @@ const ErrorCase kErrors[] = {
      "{\"recording\": 1, \"screen\": [540, 960]}\n{\"frame\": 2, \"events\": [{\"at\": 1, \"up\": [1, "
      "1]}]}\n",
      "rec.jsonl: line 2: /events/0/at: unknown key"},
+    {"rec.jsonl",
+     "{\"recording\": 1, \"screen\": [540, 960]}\n{\"frame\": 5, \"events\": []}\n{\"frame\": 3, "
+     "\"events\": []}\n",
+     "rec.jsonl: line 3: /frame: frame 3 does not come after frame 5 of the line before"},
+    {"rec.jsonl",
+     "{\"recording\": 1, \"screen\": [540, 960]}\n{\"frame\": 5, \"events\": []}\n{\"frame\": 5, "
+     "\"events\": []}\n",
+     "rec.jsonl: line 3: /frame: frame 5 does not come after frame 5 of the line before"},
 };
 
 }  // namespace
@@ -129,9 +137,9 @@ TEST(InputScriptTest, ScriptActionsKeepTheirTimingAndValues) {
 }
 
 TEST(InputScriptTest, FilesThatCannotBeReadAreNamed) {
-    const std::string dir = ::testing::TempDir();
-    const std::string missing = dir + "/no-such-input.json";
-    const std::string bad = dir + "/bad-input.json";
+    const test::TempDir dir;
+    const std::string missing = dir.File("no-such-input.json");
+    const std::string bad = dir.File("bad-input.json");
     std::ofstream(bad) << R"({"events": [{"at": 0, "tap": [1, 1]}, {"at": 1, "tap": "here"}]})";
     InputPlayback playback;
     LogCapture log;
@@ -140,5 +148,4 @@ TEST(InputScriptTest, FilesThatCannotBeReadAreNamed) {
     EXPECT_FALSE(playback.Load(bad));
     EXPECT_EQ(playback.error(), bad + ": /events/1/tap: expected [x, y]");
     EXPECT_EQ(log.Count(bad), 1);
-    std::filesystem::remove(bad);
 }

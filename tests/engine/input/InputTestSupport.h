@@ -68,11 +68,15 @@ inline std::string DescribeFrame() {
     return out;
 }
 
-// Puts the screen size back after a test that changes it.
+// Puts the screen size and play aspect back after a test that changes them.
 struct ScreenSizeGuard {
-    int width = engine::Screen::width();
-    int height = engine::Screen::height();
-    ~ScreenSizeGuard() { engine::Screen::SetSize(width, height); }
+    int width = engine::Screen::frameWidth();
+    int height = engine::Screen::frameHeight();
+    float aspect = engine::Screen::playAspect();
+    ~ScreenSizeGuard() {
+        engine::Screen::SetPlayAspect(aspect);
+        engine::Screen::SetSize(width, height);
+    }
 };
 
 // A world stepped by hand with an input system in it.

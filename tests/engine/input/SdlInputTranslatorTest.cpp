@@ -115,3 +115,34 @@ TEST(SdlInputTranslatorTest, KeysMapToKeyCodesWithoutRepeats) {
     EXPECT_EQ(sdl.Translate(SdlKey(SDL_KEYDOWN, SDLK_CAPSLOCK)).kind, SdlTranslation::Kind::None)
         << "unmapped";
 }
+
+TEST(SdlInputTranslatorTest, ALetterboxedWindowCountsFromThePlayAreasCorner) {
+    struct Case {
+        const char* name;
+        int frameWidth, frameHeight;
+        float scale;
+        SDL_Event event;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"centre of a landscape window", 960, 540, 1, SdlMouseMotion(480, 270), {152, 270}},
+        {"play area's top-left", 960, 540, 1, SdlMouseMotion(328, 0), {0, 540}},
+        {"over the left bar", 960, 540, 1, SdlMouseMotion(10, 270), {-318, 270}},
+        {"high-DPI landscape", 1920, 1080, 2, SdlMouseMotion(480, 270), {304, 540}},
+        {"finger at the window's centre", 960, 540, 2, SdlFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), {152, 270}},
+        {"finger at the window's bottom-right", 960, 540, 1, SdlFinger(SDL_FINGERDOWN, 4, 1, 1), {632, 0}},
+        {"tall phone, bar below", 540, 1170, 1, SdlMouseMotion(270, 1100), {270, -35}},
+    };
+    test::ScreenSizeGuard guard;
+    Screen::SetPlayAspect(9.f / 16.f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(c.frameWidth, c.frameHeight);
+        SdlInputTranslator sdl;
+        sdl.SetWindowToPixelScale(c.scale);
+        const std::optional<InputEvent> e = InputOf(sdl.Translate(c.event));
+        ASSERT_TRUE(e);
+        EXPECT_FLOAT_EQ(e->position.x, c.expected.x);
+        EXPECT_FLOAT_EQ(e->position.y, c.expected.y);
+    }
+}

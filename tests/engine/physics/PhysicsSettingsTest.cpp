@@ -1,11 +1,11 @@
 // Physics settings files: what they set and how bad entries are reported.
 
 #include "PhysicsTestSupport.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
-#include <filesystem>
 #include <fstream>
 
 namespace physics_test {
@@ -16,10 +16,11 @@ protected:
     void TearDown() override { Layers::Reset(); }
 
     std::string Write(const std::string& text) {
-        const auto path = std::filesystem::path(STARLANCE_BINARY_DIR) / "physics_settings_test.json";
+        const std::string path = dir_.File("physics.json");
         std::ofstream(path) << text;
-        return path.string();
+        return path;
     }
+    test::TempDir dir_;
 };
 
 TEST_F(PhysicsSettingsTest, FileSetsGravityQueriesLayerNamesAndIgnoredPairs) {

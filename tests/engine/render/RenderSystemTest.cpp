@@ -2,9 +2,11 @@
 // screenshots and the size vector art is rasterised at.
 
 #include "RenderTestSupport.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -147,11 +149,49 @@ TEST_F(OffscreenFrame, OverlaysDrawAfterTheWorldInTheirOrderAndInsideTheirClip) 
     EXPECT_EQ(Pixel(backend->ReadPixels(), 4, 16), kGreen);
 }
 
+TEST(RenderSystemTest, ALetterboxedFrameDrawsWorldAndOverlaysInsideThePlayAreaOnly) {
+    test::TestWorld tw;
+    const float aspectBefore = Screen::playAspect();
+    Screen::SetPlayAspect(0.5f);  // a 64×32 frame holds a 16×32 play area at x = 24
+    auto b = std::make_unique<OffscreenBackend>(64, 32);
+    OffscreenBackend* backend = b.get();
+    RenderSystem render(std::move(b));
+    Camera* camera = rendertest::MakeCamera(1.f);
+    camera->backgroundColor = {0, 0, 1, 1};
+    struct Fill : OverlayDrawer {
+        void DrawOverlay(DrawList& list) override {
+            list.SetClip({0, 0, 4, 32});  // the play area's left quarter
+            list.AddRect({}, {-100, 0, 200, 32}, {}, kGreen);
+            list.ClearClip();
+        }
+    } fill;
+    render.AddOverlay(&fill);
+    render.Render();
+    EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
+    PixelBuffer px = backend->ReadPixels();
+    const Color32 black{0, 0, 0, 255};
+    EXPECT_EQ(Pixel(px, 2, 16), black) << "left bar";
+    EXPECT_EQ(Pixel(px, 26, 16), kGreen) << "the overlay's clip counts from the play area";
+    EXPECT_EQ(Pixel(px, 34, 16), kBlue) << "the camera's background fills the play area";
+    EXPECT_EQ(Pixel(px, 61, 16), black) << "right bar";
+
+    // A sprite far wider than the view stops at the play area's edges.
+    auto wide = rendertest::UnitSprite(rendertest::SolidTexture("red", kRed));
+    AddSprite(wide, {0, 0, 0})->transform()->SetLocalScale({20, 1, 1});
+    render.Render();
+    px = backend->ReadPixels();
+    EXPECT_EQ(Pixel(px, 34, 16), kRed);
+    EXPECT_EQ(Pixel(px, 23, 16), black);
+    EXPECT_EQ(Pixel(px, 40, 16), black);
+    render.RemoveOverlay(&fill);
+    Screen::SetPlayAspect(aspectBefore);
+    Screen::SetSize(540, 960);
+}
+
 TEST_F(OffscreenFrame, ScreenshotWritesTheFrameAsPng) {
     Cover({0, 1, 0, 1}, 0, 0, "Green");
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starlance-render-shot";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "frame.png").string();
+    const test::TempDir dir;
+    const std::string path = dir.File("frame.png");
     LogCapture log;
     render->RequestScreenshot(path);
     render->Render();
@@ -162,10 +202,9 @@ TEST_F(OffscreenFrame, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(shot->width(), 32);
     EXPECT_EQ(Pixel(shot->pixels(), 16, 16), kGreen);
 
-    render->RequestScreenshot((dir / "no-such-folder" / "frame.png").string());
+    render->RequestScreenshot(dir.File("no-such-folder/frame.png"));
     render->Render();
     EXPECT_TRUE(log.Contains("no-such-folder/frame.png' not written", LogLevel::Error));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RenderSystemTest, NullBackendScreenshotIsALoggedError) {

@@ -2,6 +2,7 @@
 // decoding; and the errors of bad files.
 
 #include "RenderTestSupport.h"
+#include "support/TempDir.h"
 
 #include "engine/core/AssetCache.h"
 
@@ -78,9 +79,8 @@ TEST_F(SpriteTest, SubSpritesOfASheetShareTheImageAndKeepTheirOwnPivots) {
 }
 
 TEST_F(SpriteTest, PngDecodesToStraightRgba) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starlance-render-sprite";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "pair.png").string();
+    const test::TempDir dir;
+    const std::string path = dir.File("pair.png");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     const uint8_t pixels[8] = {255, 0, 0, 255, 0, 0, 255, 128};
     std::memcpy(s->pixels, pixels, sizeof pixels);
@@ -95,7 +95,6 @@ TEST_F(SpriteTest, PngDecodesToStraightRgba) {
     const PixelBuffer& px = sprite->texture->pixels();
     EXPECT_EQ(std::vector<uint8_t>(px.rgba.begin(), px.rgba.end()), std::vector<uint8_t>(pixels, pixels + 8));
     ExpectBox(sprite->bounds(), {-0.01f, -0.005f}, {0.01f, 0.005f}, "100 pixels per unit by default");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SpriteTest, BadFilesGiveAnErrorNamingTheFileAndNoSprite) {

@@ -3,6 +3,7 @@
 // matches the stored image within a tolerance.
 
 #include "UiTestSupport.h"
+#include "support/TempDir.h"
 
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -57,7 +58,8 @@ TEST(CanvasScreenshotTest, TheFixtureCanvasMatchesItsStoredImage) {
     const std::string goldenDir = std::string(STARLANCE_SOURCE_DIR) + "/tests/engine/ui/golden/";
     const std::string golden = goldenDir + "canvas.png";
     const std::string actual = goldenDir + "canvas.actual.png";
-    const std::string drawn = (std::filesystem::temp_directory_path() / "starlance-ui-canvas.png").string();
+    const test::TempDir dir;
+    const std::string drawn = dir.File("canvas.png");
     w.tw.Step();  // the first frame lays out and settles
     render.RequestScreenshot(drawn);
     w.tw.Step();

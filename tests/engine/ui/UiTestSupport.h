@@ -46,8 +46,8 @@ struct Placement {
 struct ScreenSize {
     ScreenSize(int w, int h) { engine::Screen::SetSize(w, h); }
     ~ScreenSize() { engine::Screen::SetSize(width, height); }
-    int width = engine::Screen::width();
-    int height = engine::Screen::height();
+    int width = engine::Screen::frameWidth();
+    int height = engine::Screen::frameHeight();
 };
 
 class UiWorld {

@@ -3,6 +3,7 @@
 // ends on the game-over panel.
 
 #include "support/GameWorld.h"
+#include "support/TempDir.h"
 
 #include "engine/app/Application.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 // draws its random numbers does not turn this into a test of luck; each run is
 // reproducible, and one that finishes must leave the store as a finished level does.
 TEST(PlayThroughTest, LevelOnePlayedToTheEndSavesCoinsProgressAndScore) {
-    const fs::path save = fs::temp_directory_path() / ("starlance-e2e-" + std::to_string(::getpid()));
+    const test::TempDir dir;
+    const fs::path save = dir.root() / "save";
     bool completed = false;
     for (uint32_t seed = 1; seed <= 20 && !completed; ++seed) {
         fs::remove_all(save);
@@ -51,7 +53,6 @@ TEST(PlayThroughTest, LevelOnePlayedToTheEndSavesCoinsProgressAndScore) {
         engine::Prefs::Close();
     }
     EXPECT_TRUE(completed) << "no seed let the sweep finish level 1";
-    fs::remove_all(save);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The screen borders from the camera, and the drag and tap control steps with their
-// clamping, on a bare ship under the game's camera (60 pixels per world unit).
+// clamping, on a bare ship under the game's camera (60 pixels per world unit). Drags
+// count pixels of the 1080×1920 reference screen: two for each pixel of the 540×960 one.
 
 #include "support/GameWorld.h"
 
@@ -120,10 +121,10 @@ TEST(PlayerControllerTest, DragMovesByTheFirstFingersTravelTimesTheMultiplier) {
         Vector2 ship;
     };
     const std::vector<Move> moves = {
-        {{300, 350}, {1, -1.5f}},
-        {{250, 250}, {0.5f, -2.5f}},
-        {{250, 250}, {0.5f, -2.5f}},  // resting
-        {{230, 250}, {0.3f, -2.5f}},
+        {{300, 350}, {2, -1}},
+        {{250, 250}, {1, -3}},
+        {{250, 250}, {1, -3}},  // resting
+        {{230, 250}, {0.6f, -3}},
     };
     for (const Move& m : moves) {
         in.PointerMove(0, m.to);
@@ -132,17 +133,45 @@ TEST(PlayerControllerTest, DragMovesByTheFirstFingersTravelTimesTheMultiplier) {
                  "finger at " + std::to_string(m.to.x) + "," + std::to_string(m.to.y));
     }
     rig.gw.Step(5);
-    ExpectAt(rig.position(), {0.3f, -2.5f}, "a finger at rest does not move the ship");
+    ExpectAt(rig.position(), {0.6f, -3}, "a finger at rest does not move the ship");
 
     // A second finger: only the first one drags.
     in.PointerDown(1, {400, 400});
     rig.gw.Step();
     in.PointerMove(1, {500, 600});
     rig.gw.Step();
-    ExpectAt(rig.position(), {0.3f, -2.5f}, "the second finger does not drag");
+    ExpectAt(rig.position(), {0.6f, -3}, "the second finger does not drag");
     in.PointerMove(0, {280, 250});
     rig.gw.Step();
-    ExpectAt(rig.position(), {0.8f, -2.5f}, "the first finger still drags");
+    ExpectAt(rig.position(), {1.6f, -3}, "the first finger still drags");
+}
+
+TEST(PlayerControllerTest, ADragMovesTheShipByTheSameShareOfTheScreenInEveryWindow) {
+    // A finger travelling a tenth of the screen's width, at the reference resolution
+    // 108 of its pixels: 1.08 world units, 1.2 times the finger's travel on screen.
+    struct Case {
+        int frameWidth, frameHeight;
+    };
+    const std::vector<Case> cases = {{540, 960}, {1080, 1920}, {360, 640}, {960, 540}, {540, 1170}};
+    for (const Case& c : cases) {
+        Rig rig;
+        engine::Screen::SetSize(c.frameWidth, c.frameHeight);
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        auto& in = rig.gw.input();
+        in.PointerDown(0, {w * 0.4f, h * 0.3f});
+        rig.gw.Step();
+        for (int i = 1; i <= 4; ++i) {
+            in.PointerMove(0, {w * (0.4f + 0.025f * static_cast<float>(i)), h * 0.3f});
+            rig.gw.Step();
+        }
+        const std::string size = std::to_string(c.frameWidth) + "x" + std::to_string(c.frameHeight);
+        // A letterboxed area is 9:16 to the nearest pixel: allow that much.
+        EXPECT_NEAR(rig.position().x, 1.08f, 1e-3f) << size;
+        EXPECT_FLOAT_EQ(rig.position().y, -2) << size;
+        const float shipPixels = rig.position().x * h / 16.f;
+        EXPECT_NEAR(shipPixels / (w * 0.1f), 1.2f, 2e-3f) << size;
+    }
 }
 
 TEST(PlayerControllerTest, TapFliesTowardsAPointAboveTheFingerAtTheShipsSpeed) {
@@ -177,7 +206,7 @@ TEST(PlayerControllerTest, BothControlsKeepTheShipInsideTheBorders) {
         {"Tap", {{535, 955}}, {3.5f, 7}},
         {"Tap", {{5, 5}}, {-3.5f, (5 - 480) / 60.f + 1.3f}},
         {"Drag", {{100, 100}, {900, 100}}, {3.5f, -2}},
-        {"Drag", {{100, 600}, {100, 0}, {0, 0}}, {-1, -7}},
+        {"Drag", {{100, 600}, {100, 0}, {0, 0}}, {-2, -7}},
     };
     for (const Case& c : cases) {
         Rig rig(c.control);
