@@ -1,6 +1,7 @@
 // Headless runs of the real game with an input script (data/input/revive.json): the ship
-// is flown up into the enemies, and every half second the script taps where the revive
-// panel's watch-video button is (a spot no other panel has a button on). The first loss
+// is flown up into the enemies, and every half second the script taps the left end of the
+// revive panel's watch-video button, which is wider than the buttons of the other panels
+// (no other button is under that spot). The first loss
 // opens the panel, the tap starts a rewarded video of the local network, the video is
 // watched to its end, and the ship flies on. With no video to be had (--ads fill=0) no
 // revive is offered and the game-over panel follows.
@@ -9,11 +10,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -22,7 +26,8 @@ namespace {
 
 struct HeadlessRun {
     Json dump;
-    std::vector<std::string> events;  // analytics.jsonl, in order
+    std::vector<std::string> events;     // analytics.jsonl, in order
+    std::map<std::string, double> when;  // game time of each event's first sending
     int revived = 0, granted = 0, gameOvers = 0;
 };
 
@@ -71,7 +76,9 @@ HeadlessRun Play(uint32_t seed, const std::string& ads) {
     o.dumpJson = (save / "dump.json").string();
     HeadlessRun r;
     engine::LogCapture log;
+    engine::Analytics::SetSink([&r](const std::string& e) { r.when.emplace(e, engine::Time::timeAsDouble()); });
     EXPECT_EQ(engine::Application::Run(o), 0);
+    engine::Analytics::SetSink({});
     r.revived = log.Count("revive reward");
     r.granted = log.Count("Reward granted");
     r.gameOvers = log.Count("game over called");
@@ -99,16 +106,26 @@ TEST(ReviveRunTest, TheLostShipIsRevivedByAWatchedVideoAndFliesOn) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EXPECT_EQ(r.granted, 1);
         EXPECT_EQ(r.revived, 1);
-        const Json* player = FindComponentIn(r.dump, "Player");
-        ASSERT_NE(player, nullptr) << "the ship is gone";
-        EXPECT_FALSE((*player)["canBeRevived"].get<bool>()) << "the revive was not used";
         const Json* offer = FindComponentIn(r.dump, "ReviveReward");
         ASSERT_NE(offer, nullptr);
         EXPECT_TRUE((*offer)["rewardGranted"].get<bool>());
         EXPECT_FALSE(Shown(r.dump, "RevivePanel"));
-        EXPECT_FALSE(Shown(r.dump, "GameOverPanel")) << "the revived ship did not fly on";
-        if (!Has(r.events, "Level_Completed_0")) EXPECT_TRUE((*player)["isPlayerAlive"].get<bool>());
         EXPECT_FALSE(Has(r.events, "Game_Pause")) << "the video's focus paused the game";
+        // The video lasts 5 s; the revived ship then flies, with a 10-second shield, until
+        // the end of the run or a second loss (which offers no second revive).
+        ASSERT_TRUE(r.when.count("Applovin_Rewarded_success"));
+        const double revivedAt = r.when["Applovin_Rewarded_success"] + 5;
+        if (r.when.count("Level_Failed_0")) {
+            EXPECT_GT(r.when["Level_Failed_0"] - revivedAt, 10)
+                << "the revived ship did not fly on: revived at " << revivedAt << " s, lost at "
+                << r.when["Level_Failed_0"] << " s";
+            EXPECT_EQ(r.gameOvers, 1);
+        } else {
+            const Json* player = FindComponentIn(r.dump, "Player");
+            ASSERT_NE(player, nullptr) << "the ship is gone";
+            EXPECT_FALSE((*player)["canBeRevived"].get<bool>()) << "the revive was not used";
+            EXPECT_FALSE(Shown(r.dump, "GameOverPanel"));
+        }
         return;
     }
     FAIL() << "no seed lost the ship within a minute";
