@@ -48,7 +48,9 @@ std::unique_ptr<AdNetwork> CreateAdNetwork(const std::string& network) {
     return std::make_unique<LocalAdNetwork>(network, AdsSettings::Load().network);
 }
 
-void SetAdNetworkFactory(AdNetworkFactory factory) { Factory() = std::move(factory); }
+void SetAdNetworkFactory(AdNetworkFactory factory) {
+    Factory() = std::move(factory);
+}
 
 std::string MaskSecret(const std::string& secret) {
     if (secret.empty()) return "(none)";

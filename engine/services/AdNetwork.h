@@ -24,7 +24,16 @@
 namespace engine {
 
 // Error codes, by the names the networks report them with.
-enum class AdError { NoFill, NetworkError, NetworkTimeout, InvalidAdUnitId, NotInitialized, AdNotReady, AlreadyShowing, DisplayFailed };
+enum class AdError {
+    NoFill,
+    NetworkError,
+    NetworkTimeout,
+    InvalidAdUnitId,
+    NotInitialized,
+    AdNotReady,
+    AlreadyShowing,
+    DisplayFailed
+};
 const char* AdErrorName(AdError error);  // "NO_FILL", ...
 // The code named `name` (as in AdErrorName); false when there is none of that name.
 bool AdErrorFromName(const std::string& name, AdError& out);

@@ -23,10 +23,10 @@ void ReadIdentifiers(SettingsFile& f, const std::string& at, AdIdentifiers& ids,
     for (const auto& [key, value] : o->items()) {
         std::string* field = key == "Android_GoogleAppID"   ? &ids.Android_GoogleAppID
                              : key == "AdmobRewardedUnitId" ? &ids.AdmobRewardedUnitId
-                             : !all                          ? nullptr
-                             : key == "MaxSdkKey"            ? &ids.MaxSdkKey
-                             : key == "MaxRewardedAdUnitId"  ? &ids.MaxRewardedAdUnitId
-                                                             : nullptr;
+                             : !all                         ? nullptr
+                             : key == "MaxSdkKey"           ? &ids.MaxSdkKey
+                             : key == "MaxRewardedAdUnitId" ? &ids.MaxRewardedAdUnitId
+                                                            : nullptr;
         if (!field) {
             f.Error(at + "/" + key, "unknown identifier");
             continue;
@@ -75,7 +75,8 @@ AdsSettings AdsSettings::Load() {
     SettingsFile f("settings/ads.json", {"network", "identifiers", "testIdentifiers"});
     if (const nlohmann::json* n = f.Object("/network")) {
         for (const auto& [key, value] : n->items())
-            if (key != "fill" && key != "latency" && key != "fail" && key != "init" && key != "video" && key != "seed")
+            if (key != "fill" && key != "latency" && key != "fail" && key != "init" && key != "video" &&
+                key != "seed")
                 f.Error("/network/" + key, "unknown setting");
         f.Number("/network/fill", s.network.fill, 0, 1);
         f.Number("/network/latency", s.network.latency, 0, 600);
@@ -86,7 +87,8 @@ AdsSettings AdsSettings::Load() {
         s.network.seed = static_cast<uint32_t>(seed);
         std::string fail;
         f.String("/network/fail", fail);
-        if (!fail.empty() && !AdErrorFromName(fail, s.network.fail)) f.Error("/network/fail", "unknown error code '" + fail + "'");
+        if (!fail.empty() && !AdErrorFromName(fail, s.network.fail))
+            f.Error("/network/fail", "unknown error code '" + fail + "'");
     }
     ReadIdentifiers(f, "/identifiers", s.identifiers, true);
     ReadIdentifiers(f, "/testIdentifiers", s.testIdentifiers, false);

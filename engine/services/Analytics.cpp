@@ -41,13 +41,15 @@ std::string UtcNow() {
 // The file and the collector of one run.
 class Recorder final : public FrameService {
 public:
-    Recorder(std::string path, AnalyticsSettings settings) : path_(std::move(path)), settings_(std::move(settings)) {
+    Recorder(std::string path, AnalyticsSettings settings)
+        : path_(std::move(path)), settings_(std::move(settings)) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
         if (!settings_.collector.empty()) {
             const std::string problem = CheckAddress(settings_.collector);
             if (!problem.empty()) {
-                Log::Warning("Analytics collector {} is not used: {}", AddressForLog(settings_.collector), problem);
+                Log::Warning("Analytics collector {} is not used: {}", AddressForLog(settings_.collector),
+                             problem);
                 settings_.collector.clear();
             }
         }
@@ -64,7 +66,8 @@ public:
         queue_.push_back(std::move(line));
         if (queue_.size() > static_cast<size_t>(settings_.maxQueued)) {
             queue_.pop_front();
-            if (!dropReported_) Log::Warning("Analytics: the collector is behind; the oldest unsent events are dropped");
+            if (!dropReported_)
+                Log::Warning("Analytics: the collector is behind; the oldest unsent events are dropped");
             dropReported_ = true;
         }
     }
@@ -120,7 +123,8 @@ private:
                 failReported_ = true;
                 return;
             }
-            queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(std::min(n, queue_.size())));
+            queue_.erase(queue_.begin(),
+                         queue_.begin() + static_cast<std::ptrdiff_t>(std::min(n, queue_.size())));
         });
     }
 
@@ -182,17 +186,32 @@ void Analytics::Open(const std::string& saveDir, const AnalyticsSettings& settin
     State& s = S();
     s.recorder.reset();
     if (saveDir.empty()) return;
-    s.recorder = std::make_unique<Recorder>((std::filesystem::path(saveDir) / settings.file).string(), settings);
+    s.recorder =
+        std::make_unique<Recorder>((std::filesystem::path(saveDir) / settings.file).string(), settings);
 }
 
-void Analytics::Close() { S().recorder.reset(); }
+void Analytics::Close() {
+    S().recorder.reset();
+}
 
-std::string Analytics::filePath() { return S().recorder ? S().recorder->path() : std::string(); }
-const std::string& Analytics::runId() { return S().runId; }
-size_t Analytics::unsentCount() { return S().recorder ? S().recorder->unsent() : 0; }
+std::string Analytics::filePath() {
+    return S().recorder ? S().recorder->path() : std::string();
+}
+const std::string& Analytics::runId() {
+    return S().runId;
+}
+size_t Analytics::unsentCount() {
+    return S().recorder ? S().recorder->unsent() : 0;
+}
 
-void Analytics::SetSink(std::function<void(const std::string&)> sink) { S().sink = std::move(sink); }
-const std::vector<std::string>& Analytics::sent() { return S().sent; }
-void Analytics::Clear() { S().sent.clear(); }
+void Analytics::SetSink(std::function<void(const std::string&)> sink) {
+    S().sink = std::move(sink);
+}
+const std::vector<std::string>& Analytics::sent() {
+    return S().sent;
+}
+void Analytics::Clear() {
+    S().sent.clear();
+}
 
 }  // namespace engine

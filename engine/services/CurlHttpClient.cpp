@@ -43,17 +43,25 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 
 HttpOutcome OutcomeOf(CURLcode code, const CurlHttpClient::Transfer& t) {
     switch (code) {
-        case CURLE_OK: return HttpOutcome::Ok;
-        case CURLE_OPERATION_TIMEDOUT: return HttpOutcome::Timeout;
-        case CURLE_FILESIZE_EXCEEDED: return HttpOutcome::TooLarge;
-        case CURLE_WRITE_ERROR: return t.tooLarge ? HttpOutcome::TooLarge : HttpOutcome::NetworkError;
+        case CURLE_OK:
+            return HttpOutcome::Ok;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpOutcome::Timeout;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpOutcome::TooLarge;
+        case CURLE_WRITE_ERROR:
+            return t.tooLarge ? HttpOutcome::TooLarge : HttpOutcome::NetworkError;
         case CURLE_URL_MALFORMAT:
-        case CURLE_UNSUPPORTED_PROTOCOL: return HttpOutcome::InvalidAddress;
-        default: return HttpOutcome::NetworkError;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return HttpOutcome::InvalidAddress;
+        default:
+            return HttpOutcome::NetworkError;
     }
 }
 
-long Milliseconds(double seconds) { return static_cast<long>(std::ceil(std::max(seconds, 0.001) * 1000.0)); }
+long Milliseconds(double seconds) {
+    return static_cast<long>(std::ceil(std::max(seconds, 0.001) * 1000.0));
+}
 
 }  // namespace
 

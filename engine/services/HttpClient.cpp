@@ -46,11 +46,16 @@ bool IsLoopback(const std::string& host) {
 
 const char* HttpOutcomeName(HttpOutcome outcome) {
     switch (outcome) {
-        case HttpOutcome::Ok: return "Ok";
-        case HttpOutcome::Timeout: return "Timeout";
-        case HttpOutcome::TooLarge: return "TooLarge";
-        case HttpOutcome::NetworkError: return "NetworkError";
-        case HttpOutcome::InvalidAddress: return "InvalidAddress";
+        case HttpOutcome::Ok:
+            return "Ok";
+        case HttpOutcome::Timeout:
+            return "Timeout";
+        case HttpOutcome::TooLarge:
+            return "TooLarge";
+        case HttpOutcome::NetworkError:
+            return "NetworkError";
+        case HttpOutcome::InvalidAddress:
+            return "InvalidAddress";
     }
     return "?";
 }
@@ -58,16 +63,24 @@ const char* HttpOutcomeName(HttpOutcome outcome) {
 std::string HttpResponse::Describe() const {
     switch (outcome) {
         case HttpOutcome::Ok:
-            if (status >= 300 && status < 400) return fmt::format("HTTP {} (redirects are not followed)", status);
+            if (status >= 300 && status < 400)
+                return fmt::format("HTTP {} (redirects are not followed)", status);
             return fmt::format("HTTP {}", status);
-        case HttpOutcome::Timeout: return fmt::format("no answer within the time-out ({:.1f} s)", seconds);
-        case HttpOutcome::TooLarge: return "the answer is larger than allowed";
-        default: return error.empty() ? HttpOutcomeName(outcome) : Printable(error);
+        case HttpOutcome::Timeout:
+            return fmt::format("no answer within the time-out ({:.1f} s)", seconds);
+        case HttpOutcome::TooLarge:
+            return "the answer is larger than allowed";
+        default:
+            return error.empty() ? HttpOutcomeName(outcome) : Printable(error);
     }
 }
 
-HttpClient* Http::client() { return Installed().get(); }
-void Http::SetClient(std::unique_ptr<HttpClient> client) { Installed() = std::move(client); }
+HttpClient* Http::client() {
+    return Installed().get();
+}
+void Http::SetClient(std::unique_ptr<HttpClient> client) {
+    Installed() = std::move(client);
+}
 
 std::string CheckAddress(const std::string& url) {
     if (url.empty()) return "no address";
@@ -75,7 +88,8 @@ std::string CheckAddress(const std::string& url) {
     if (!p.error.empty()) return p.error;
     if (p.host.empty()) return "the address has no host";
     if (p.scheme == "https") return "";
-    if (p.scheme == "http") return IsLoopback(p.host) ? "" : "plain http is only allowed to this machine; use https";
+    if (p.scheme == "http")
+        return IsLoopback(p.host) ? "" : "plain http is only allowed to this machine; use https";
     return "only http and https addresses are asked";
 }
 

@@ -24,8 +24,8 @@ namespace engine {
 
 struct HttpRequest {
     std::string url;
-    std::string method = "GET";  // GET or POST
-    std::string body;            // sent with POST
+    std::string method = "GET";        // GET or POST
+    std::string body;                  // sent with POST
     std::vector<std::string> headers;  // "Name: value"
     double timeoutSeconds = 10;
     size_t maxBodyBytes = 1 << 20;
@@ -34,10 +34,10 @@ struct HttpRequest {
 // How a request ended. Only Ok carries an answer from the server (with any status code).
 enum class HttpOutcome {
     Ok,
-    Timeout,        // no complete answer within the request's time-out
-    TooLarge,       // the body went over the request's cap
-    NetworkError,   // no connection, name not found, TLS failure, broken transfer
-    InvalidAddress, // not an address this client may ask (scheme, host, plain http elsewhere)
+    Timeout,         // no complete answer within the request's time-out
+    TooLarge,        // the body went over the request's cap
+    NetworkError,    // no connection, name not found, TLS failure, broken transfer
+    InvalidAddress,  // not an address this client may ask (scheme, host, plain http elsewhere)
 };
 const char* HttpOutcomeName(HttpOutcome outcome);
 

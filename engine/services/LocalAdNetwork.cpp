@@ -25,12 +25,20 @@ LocalAdNetwork::LocalAdNetwork(std::string name, LocalAdSettings settings)
 
 LocalAdNetwork::~LocalAdNetwork() = default;
 
-void LocalAdNetwork::SetPresenter(AdPresenter* presenter) { Presenter() = presenter; }
-AdPresenter* LocalAdNetwork::presenter() { return Presenter(); }
+void LocalAdNetwork::SetPresenter(AdPresenter* presenter) {
+    Presenter() = presenter;
+}
+AdPresenter* LocalAdNetwork::presenter() {
+    return Presenter();
+}
 
-double LocalAdNetwork::Now() const { return Time::realtimeAsDouble(); }
+double LocalAdNetwork::Now() const {
+    return Time::realtimeAsDouble();
+}
 
-void LocalAdNetwork::At(double due, std::function<void()> fn) { timers_.emplace_back(due, std::move(fn)); }
+void LocalAdNetwork::At(double due, std::function<void()> fn) {
+    timers_.emplace_back(due, std::move(fn));
+}
 
 AdInfo LocalAdNetwork::Info(const std::string& adUnitId) const {
     AdInfo info;

@@ -26,17 +26,22 @@ std::string UtcText() {
 
 const char* TypeText(ConfigType t) {
     switch (t) {
-        case ConfigType::String: return "a string";
-        case ConfigType::Number: return "a number";
-        case ConfigType::Int32: return "a number within the 32-bit integers";
+        case ConfigType::String:
+            return "a string";
+        case ConfigType::Number:
+            return "a number";
+        case ConfigType::Int32:
+            return "a number within the 32-bit integers";
     }
     return "?";
 }
 
 bool HasType(const nlohmann::json& v, ConfigType t) {
     switch (t) {
-        case ConfigType::String: return v.is_string();
-        case ConfigType::Number: return v.is_number();
+        case ConfigType::String:
+            return v.is_string();
+        case ConfigType::Number:
+            return v.is_number();
         case ConfigType::Int32: {
             if (!v.is_number()) return false;
             const double d = std::trunc(v.get<double>());
@@ -69,27 +74,37 @@ RemoteConfigSettings RemoteConfigSettings::Load() {
     f.String("/address", s.address);
     f.Number("/timeoutSeconds", s.timeoutSeconds, 0.01, 120);
     f.Number("/maxBytes", s.maxBytes, 16, 16 << 20);
-    if (!ServiceOptions::current().remoteConfigUrl.empty()) s.address = ServiceOptions::current().remoteConfigUrl;
+    if (!ServiceOptions::current().remoteConfigUrl.empty())
+        s.address = ServiceOptions::current().remoteConfigUrl;
     return s;
 }
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableNoClient: return "UnavailableNoClient";
-        case DependencyStatus::UnavailableNoAddress: return "UnavailableNoAddress";
-        case DependencyStatus::UnavailableInvalidAddress: return "UnavailableInvalidAddress";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableNoClient:
+            return "UnavailableNoClient";
+        case DependencyStatus::UnavailableNoAddress:
+            return "UnavailableNoAddress";
+        case DependencyStatus::UnavailableInvalidAddress:
+            return "UnavailableInvalidAddress";
     }
     return "?";
 }
 
 const char* FetchStatusName(FetchStatus status) {
     switch (status) {
-        case FetchStatus::Pending: return "Pending";
-        case FetchStatus::Success: return "Success";
-        case FetchStatus::Failure: return "Failure";
-        case FetchStatus::Throttled: return "Throttled";
-        case FetchStatus::Timeout: return "Timeout";
+        case FetchStatus::Pending:
+            return "Pending";
+        case FetchStatus::Success:
+            return "Success";
+        case FetchStatus::Failure:
+            return "Failure";
+        case FetchStatus::Throttled:
+            return "Throttled";
+        case FetchStatus::Timeout:
+            return "Timeout";
     }
     return "?";
 }
@@ -119,7 +134,8 @@ std::optional<ConfigDocument> ValidateConfig(const std::string& text, const std:
     return d;
 }
 
-RemoteConfig::RemoteConfig(RemoteConfigSettings settings, std::vector<ConfigKey> schema, std::string cacheFile)
+RemoteConfig::RemoteConfig(RemoteConfigSettings settings, std::vector<ConfigKey> schema,
+                           std::string cacheFile)
     : settings_(std::move(settings)), schema_(std::move(schema)), cacheFile_(std::move(cacheFile)) {}
 
 RemoteConfig::~RemoteConfig() {
@@ -214,7 +230,8 @@ std::optional<ConfigDocument> RemoteConfig::Cached() const {
 
 void RemoteConfig::WriteCache(const ConfigDocument& doc) const {
     if (cacheFile_.empty()) return;
-    const nlohmann::json cache = {{"address", settings_.address}, {"fetchTime", doc.fetchTime}, {"values", doc.values}};
+    const nlohmann::json cache = {
+        {"address", settings_.address}, {"fetchTime", doc.fetchTime}, {"values", doc.values}};
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(cacheFile_).parent_path(), ec);
     // Written beside, then renamed over: a crash leaves the old copy or the new one.

@@ -24,7 +24,7 @@
 namespace engine {
 
 struct RemoteConfigSettings {
-    std::string address;        // "" = no remote configuration
+    std::string address;  // "" = no remote configuration
     double timeoutSeconds = 10;
     double maxBytes = 65536;
 
@@ -32,7 +32,12 @@ struct RemoteConfigSettings {
     static RemoteConfigSettings Load();
 };
 
-enum class DependencyStatus { Available, UnavailableNoClient, UnavailableNoAddress, UnavailableInvalidAddress };
+enum class DependencyStatus {
+    Available,
+    UnavailableNoClient,
+    UnavailableNoAddress,
+    UnavailableInvalidAddress
+};
 const char* DependencyStatusName(DependencyStatus status);
 
 enum class FetchStatus { Pending, Success, Failure, Throttled, Timeout };

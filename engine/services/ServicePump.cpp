@@ -23,7 +23,9 @@ bool& Running() {
 
 }  // namespace
 
-FrameService::FrameService() { Services().push_back(this); }
+FrameService::FrameService() {
+    Services().push_back(this);
+}
 
 FrameService::~FrameService() {
     auto& list = Services();

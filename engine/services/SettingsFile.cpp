@@ -46,7 +46,8 @@ const nlohmann::json* SettingsFile::Find(const std::string& pointer) const {
 void SettingsFile::Number(const std::string& pointer, double& value, double min, double max) {
     const nlohmann::json* j = Find(pointer);
     if (!j) return;
-    if (!j->is_number() || !std::isfinite(j->get<double>()) || j->get<double>() < min || j->get<double>() > max)
+    if (!j->is_number() || !std::isfinite(j->get<double>()) || j->get<double>() < min ||
+        j->get<double>() > max)
         return Error(pointer, fmt::format("expected a number from {} to {}, got {}", min, max, j->dump()));
     value = j->get<double>();
 }

@@ -46,7 +46,8 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
     if (duplicate_) return;
-    Invoke("CheckForStrategy", [this] { CheckForStrategy(); }, kStrategyFallbackSeconds);
+    Invoke(
+        "CheckForStrategy", [this] { CheckForStrategy(); }, kStrategyFallbackSeconds);
 }
 
 void AdsManager::OnDestroy() {
@@ -60,7 +61,8 @@ void AdsManager::CheckForStrategy() {
         return;
     }
     Log::Info("Failed to set Strategy, therefore default strategy is going to set");
-    if (!FireBaseManager::Instance) Log::Warning("No FireBaseManager to give the default strategy: advertising stays off");
+    if (!FireBaseManager::Instance)
+        Log::Warning("No FireBaseManager to give the default strategy: advertising stays off");
     chooseAdsStrategy(FireBaseManager::Instance ? FireBaseManager::Instance->DefaultAdsStrategy : 0);
 }
 
@@ -68,7 +70,8 @@ void AdsManager::chooseAdsStrategy(int strategyNum) {
     // The first choice holds for the run: a late one (a remote answer after the fallback)
     // would add a second network while the first may be loading or showing a video.
     if (isStrategySet) {
-        Log::Info("Strategy {} came after strategy {} was set: it is ignored for this run", strategyNum, strategy);
+        Log::Info("Strategy {} came after strategy {} was set: it is ignored for this run", strategyNum,
+                  strategy);
         return;
     }
     isStrategySet = true;

@@ -63,7 +63,8 @@ void FireBaseManager::InitializeFirebase() {
             FetchRemoteConfigValues();
             return;
         }
-        Log::Error("Could not resolve all remote configuration dependencies: {}{}", DependencyStatusName(status),
+        Log::Error("Could not resolve all remote configuration dependencies: {}{}",
+                   DependencyStatusName(status),
                    service_->problem().empty() ? "" : " (" + service_->problem() + ")");
         ApplyDefault();
     });

@@ -20,7 +20,9 @@ SL_REFLECT(InternetChecker) {
     t.Method("CheckInternetConnection", &InternetChecker::CheckInternetConnection);
 }
 
-void InternetChecker::Awake() { Instance = this; }
+void InternetChecker::Awake() {
+    Instance = this;
+}
 
 void InternetChecker::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -16,7 +16,9 @@ SL_REFLECT(RewardedVideoOverlay) {
     t.Method("Close", &RewardedVideoOverlay::Close).Method("Click", &RewardedVideoOverlay::Click);
 }
 
-void RewardedVideoOverlay::OnEnable() { LocalAdNetwork::SetPresenter(this); }
+void RewardedVideoOverlay::OnEnable() {
+    LocalAdNetwork::SetPresenter(this);
+}
 
 void RewardedVideoOverlay::OnDisable() {
     if (LocalAdNetwork::presenter() == this) LocalAdNetwork::SetPresenter(nullptr);
@@ -43,7 +45,8 @@ Routine RewardedVideoOverlay::Play(double seconds) {
     for (;;) {
         const double left = seconds - (Time::realtimeAsDouble() - start);
         if (left <= 0) break;
-        if (countdownText) countdownText->SetText(countdownFormat + " " + std::to_string(static_cast<int>(std::ceil(left))));
+        if (countdownText)
+            countdownText->SetText(countdownFormat + " " + std::to_string(static_cast<int>(std::ceil(left))));
         co_await NextFrame();
     }
     Finish(true);

@@ -53,17 +53,22 @@ void applovinManager::InitializeRewardedAds() {
     if (!network_) return;
     if (!handlersAttached_) {
         handlersAttached_ = true;
-        network_->loaded.AddListener([this](const std::string& u, const AdInfo& i) { OnRewardedAdLoadedEvent(u, i); });
-        network_->loadFailed.AddListener([this](const std::string& u, AdError e) { OnRewardedAdFailedEvent(u, e); });
+        network_->loaded.AddListener(
+            [this](const std::string& u, const AdInfo& i) { OnRewardedAdLoadedEvent(u, i); });
+        network_->loadFailed.AddListener(
+            [this](const std::string& u, AdError e) { OnRewardedAdFailedEvent(u, e); });
         network_->displayFailed.AddListener(
             [this](const std::string& u, AdError e) { OnRewardedAdFailedToDisplayEvent(u, e); });
         network_->displayed.AddListener(
             [this](const std::string& u, const AdInfo& i) { OnRewardedAdDisplayedEvent(u, i); });
-        network_->clicked.AddListener([this](const std::string& u, const AdInfo& i) { OnRewardedAdClickedEvent(u, i); });
-        network_->hidden.AddListener([this](const std::string& u, const AdInfo& i) { OnRewardedAdDismissedEvent(u, i); });
-        network_->rewardReceived.AddListener([this](const std::string& u, const AdReward& r, const AdInfo& i) {
-            OnRewardedAdReceivedRewardEvent(u, r, i);
-        });
+        network_->clicked.AddListener(
+            [this](const std::string& u, const AdInfo& i) { OnRewardedAdClickedEvent(u, i); });
+        network_->hidden.AddListener(
+            [this](const std::string& u, const AdInfo& i) { OnRewardedAdDismissedEvent(u, i); });
+        network_->rewardReceived.AddListener(
+            [this](const std::string& u, const AdReward& r, const AdInfo& i) {
+                OnRewardedAdReceivedRewardEvent(u, r, i);
+            });
         network_->revenuePaid.AddListener(
             [this](const std::string& u, const AdInfo& i) { OnRewardedAdRevenuePaidEvent(u, i); });
     }
@@ -83,7 +88,8 @@ void applovinManager::OnRewardedAdFailedEvent(const std::string&, AdError error)
     rewardedRetryAttempt += 1;
     const float delay = RetryDelay(rewardedRetryAttempt);
     Log::Info("Rewarded ad failed to load with error code: {}", AdErrorName(error));
-    Invoke("LoadRewardedAd", [this] { LoadRewardedAd(); }, delay);
+    Invoke(
+        "LoadRewardedAd", [this] { LoadRewardedAd(); }, delay);
 }
 
 void applovinManager::OnRewardedAdFailedToDisplayEvent(const std::string&, AdError error) {
@@ -95,7 +101,9 @@ void applovinManager::OnRewardedAdDisplayedEvent(const std::string&, const AdInf
     Log::Info("Rewarded ad displayed");
 }
 
-void applovinManager::OnRewardedAdClickedEvent(const std::string&, const AdInfo&) { Log::Info("Rewarded ad clicked"); }
+void applovinManager::OnRewardedAdClickedEvent(const std::string&, const AdInfo&) {
+    Log::Info("Rewarded ad clicked");
+}
 
 void applovinManager::OnRewardedAdDismissedEvent(const std::string&, const AdInfo&) {
     Log::Info("Rewarded ad dismissed");
@@ -120,7 +128,9 @@ void applovinManager::ShowRewardedAdMax() {
     Analytics::LogEvent("Applovin_Rewarded_failed");
 }
 
-bool applovinManager::RewardAdAvailable() const { return network_ && network_->IsReady(RewardedAdUnitId); }
+bool applovinManager::RewardAdAvailable() const {
+    return network_ && network_->IsReady(RewardedAdUnitId);
+}
 
 void applovinManager::DumpState(Json& out) const {
     out["rewardedRetryAttempt"] = rewardedRetryAttempt;

@@ -10,7 +10,9 @@
 
 namespace test {
 
-inline RewardedVideoOverlay* VideoScreen() { return engine::FindObjectOfType<RewardedVideoOverlay>(); }
+inline RewardedVideoOverlay* VideoScreen() {
+    return engine::FindObjectOfType<RewardedVideoOverlay>();
+}
 
 inline bool VideoShowing() {
     RewardedVideoOverlay* screen = VideoScreen();

@@ -68,7 +68,9 @@ public:
         std::lock_guard lock(mutex_);
         return bodies_[path];
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     int port() const { return port_; }
 
 private:

@@ -43,7 +43,8 @@ TEST(AnalyticsTest, EveryEventIsOneJsonLineWithItsNameTimeAndRun) {
         EXPECT_EQ(l["run"], Analytics::runId());
         EXPECT_EQ(l["time"].get<std::string>().size(), 24u) << l["time"];
     }
-    EXPECT_EQ(Analytics::sent(), (std::vector<std::string>{"Level_Started_0", "Game_Pause", "odd \"name\" \xff"}));
+    EXPECT_EQ(Analytics::sent(),
+              (std::vector<std::string>{"Level_Started_0", "Game_Pause", "odd \"name\" \xff"}));
     // A second run of the recorder appends.
     Analytics::Open((dir.root() / "save").string(), AnalyticsSettings{});
     Analytics::LogEvent("Game_Resume");
@@ -114,7 +115,8 @@ TEST(AnalyticsTest, BatchesGoToTheCollectorAndAFailedOneIsSentAgain) {
 
 TEST(AnalyticsTest, SettingsComeFromTheDataFolder) {
     test::TempDataDir dir;
-    dir.Write("settings/analytics.json", R"({"collector": "https://c.example.org/in", "batchSize": 5, "file": "../x"})");
+    dir.Write("settings/analytics.json",
+              R"({"collector": "https://c.example.org/in", "batchSize": 5, "file": "../x"})");
     LogCapture log;
     const AnalyticsSettings s = AnalyticsSettings::Load();
     EXPECT_EQ(s.collector, "https://c.example.org/in");

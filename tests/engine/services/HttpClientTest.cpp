@@ -103,8 +103,12 @@ TEST(HttpClientTest, ASlowServerEndsInATimeOutOnTheWallClockOrTheFrameClock) {
 }
 
 TEST(HttpClientTest, RefusedAddressesAreAnsweredOnTheNextPollNotInsideSend) {
-    const char* refused[] = {"", "not an address", "ftp://127.0.0.1/x", "file:///etc/passwd",
-                             "http://example.com/config.json", "https://"};
+    const char* refused[] = {"",
+                             "not an address",
+                             "ftp://127.0.0.1/x",
+                             "file:///etc/passwd",
+                             "http://example.com/config.json",
+                             "https://"};
     Client c;
     for (const char* url : refused) {
         SCOPED_TRACE(url);
@@ -122,14 +126,18 @@ TEST(HttpClientTest, RefusedAddressesAreAnsweredOnTheNextPollNotInsideSend) {
     EXPECT_EQ(CheckAddress("http://127.0.0.1/x"), "");
     EXPECT_EQ(CheckAddress("https://config.example.org/x"), "");
     EXPECT_EQ(AddressForLog("https://h.example/c.json?key=SECRET"), "https://h.example/c.json?...");
-    EXPECT_EQ(Printable("a\xff\n" "b"), "a??b");
+    EXPECT_EQ(Printable("a\xff\n"
+                        "b"),
+              "a??b");
 }
 
 TEST(HttpClientTest, APeerWhoseCertificateCannotBeVerifiedIsNotTalkedTo) {
     const std::string dir = std::string(STARLANCE_SOURCE_DIR) + "/tests/engine/services/fixtures/";
     httplib::SSLServer server((dir + "self-signed.crt").c_str(), (dir + "self-signed.key").c_str());
     ASSERT_TRUE(server.is_valid());
-    server.Get("/config.json", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    server.Get("/config.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread t([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -152,9 +160,8 @@ TEST(HttpClientTest, CancelledRequestsAreNeverAnsweredAndCallbacksMaySendAgain) 
     c.http.Cancel(id);
     std::string second;
     HttpRequest again = r;
-    c.http.Send(r, [&](const HttpResponse&) {
-        c.http.Send(again, [&](const HttpResponse& a) { second = a.body; });
-    });
+    c.http.Send(
+        r, [&](const HttpResponse&) { c.http.Send(again, [&](const HttpResponse& a) { second = a.body; }); });
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (second.empty() && std::chrono::steady_clock::now() < until) {
         c.http.Poll();

@@ -41,18 +41,22 @@ struct Fixture {
         tw.world().AddSystem(&pump);
         ear = GameObject::Create("Ear")->AddComponent<FocusEar>();
         LocalAdNetwork::SetPresenter(&screen);
-        net.loaded.AddListener([this](const std::string& u, const AdInfo&) { events.push_back("loaded " + u); });
-        net.loadFailed.AddListener(
-            [this](const std::string& u, AdError e) { events.push_back("loadFailed " + u + " " + AdErrorName(e)); });
+        net.loaded.AddListener(
+            [this](const std::string& u, const AdInfo&) { events.push_back("loaded " + u); });
+        net.loadFailed.AddListener([this](const std::string& u, AdError e) {
+            events.push_back("loadFailed " + u + " " + AdErrorName(e));
+        });
         net.displayFailed.AddListener([this](const std::string&, AdError e) {
             events.push_back(std::string("displayFailed ") + AdErrorName(e));
         });
-        net.displayed.AddListener([this](const std::string&, const AdInfo&) { events.push_back("displayed"); });
+        net.displayed.AddListener(
+            [this](const std::string&, const AdInfo&) { events.push_back("displayed"); });
         net.clicked.AddListener([this](const std::string&, const AdInfo&) { events.push_back("clicked"); });
         net.hidden.AddListener([this](const std::string&, const AdInfo&) { events.push_back("hidden"); });
         net.rewardReceived.AddListener(
             [this](const std::string&, const AdReward&, const AdInfo&) { events.push_back("reward"); });
-        net.revenuePaid.AddListener([this](const std::string&, const AdInfo&) { events.push_back("revenue"); });
+        net.revenuePaid.AddListener(
+            [this](const std::string&, const AdInfo&) { events.push_back("revenue"); });
     }
     ~Fixture() { LocalAdNetwork::SetPresenter(nullptr); }
     void Start() {
@@ -63,7 +67,9 @@ struct Fixture {
         AdShowHandlers h;
         h.earnedReward = [this](const AdReward&) { events.push_back("handler reward"); };
         h.closed = [this] { events.push_back("handler closed"); };
-        h.failedToOpen = [this](AdError e) { events.push_back(std::string("handler failed ") + AdErrorName(e)); };
+        h.failedToOpen = [this](AdError e) {
+            events.push_back(std::string("handler failed ") + AdErrorName(e));
+        };
         return h;
     }
 
@@ -132,7 +138,8 @@ TEST(LocalAdNetworkTest, AWatchedVideoRewardsThenHidesAndTheFocusGoesAndComesBac
     f.tw.Step();
     f.screen.current.finished(true);
     f.tw.Step();
-    EXPECT_EQ(f.events, (Events{"displayed", "revenue", "clicked", "handler reward", "reward", "handler closed", "hidden"}));
+    EXPECT_EQ(f.events, (Events{"displayed", "revenue", "clicked", "handler reward", "reward",
+                                "handler closed", "hidden"}));
     EXPECT_EQ(f.ear->heard, (std::vector<bool>{false, true}));
 }
 

@@ -114,10 +114,16 @@ TEST(RemoteConfigTest, TheCacheIsUsedOnlyWhenReadableAndOfTheSameAddress) {
         bool warned;
     };
     const Case cases[] = {
-        {"good", R"({"address": "https://config.example.org/c.json", "fetchTime": "t", "values": {"Strategy": 1}})", true, false},
-        {"another address", R"({"address": "https://other.example.org/", "fetchTime": "t", "values": {"Strategy": 1}})", false, false},
+        {"good",
+         R"({"address": "https://config.example.org/c.json", "fetchTime": "t", "values": {"Strategy": 1}})",
+         true, false},
+        {"another address",
+         R"({"address": "https://other.example.org/", "fetchTime": "t", "values": {"Strategy": 1}})", false,
+         false},
         {"corrupt", "{\"address\": \"https://config.exa", false, true},
-        {"bad values", R"({"address": "https://config.example.org/c.json", "fetchTime": "t", "values": {"Strategy": "x"}})", false, true},
+        {"bad values",
+         R"({"address": "https://config.example.org/c.json", "fetchTime": "t", "values": {"Strategy": "x"}})",
+         false, true},
         {"no values", R"({"address": "https://config.example.org/c.json"})", false, true},
     };
     for (const Case& c : cases) {

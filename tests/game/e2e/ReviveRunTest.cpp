@@ -76,7 +76,8 @@ HeadlessRun Play(uint32_t seed, const std::string& ads) {
     o.dumpJson = (save / "dump.json").string();
     HeadlessRun r;
     engine::LogCapture log;
-    engine::Analytics::SetSink([&r](const std::string& e) { r.when.emplace(e, engine::Time::timeAsDouble()); });
+    engine::Analytics::SetSink(
+        [&r](const std::string& e) { r.when.emplace(e, engine::Time::timeAsDouble()); });
     EXPECT_EQ(engine::Application::Run(o), 0);
     engine::Analytics::SetSink({});
     r.revived = log.Count("revive reward");

@@ -4,8 +4,8 @@
 
 #include "ServicesWorld.h"
 
-#include "session/GameManager.h"
 #include "game/session/PlaySession.h"
+#include "session/GameManager.h"
 #include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"

@@ -30,6 +30,6 @@ TEST(AnalyticsLinesTest, LevelStartPauseResumeCompletionAndFailureAreWrittenAsLi
         EXPECT_TRUE(j["time"].is_string());
         names.push_back(j["name"]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Level_Started_0", "Game_Pause", "Game_Resume", "Level_Completed_0",
-                                               "Level_Failed_1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Level_Started_0", "Game_Pause", "Game_Resume",
+                                               "Level_Completed_0", "Level_Failed_1"}));
 }

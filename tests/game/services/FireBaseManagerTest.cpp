@@ -30,7 +30,7 @@ TEST(FireBaseManagerTest, TheRemoteStrategyAddsItsNetworkWithTheRemoteIdentifier
         int managers;
         bool rewarded;
     };
-    const Case cases[] = {{"0", 0, 0, false}, {"1", 1, 1, true},  {"2", 2, 1, true},
+    const Case cases[] = {{"0", 0, 0, false}, {"1", 1, 1, true},   {"2", 2, 1, true},
                           {"7", 7, 0, true},  {"1.9", 1, 1, true}, {"-0.9", 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strategy);
@@ -111,8 +111,9 @@ TEST(FireBaseManagerTest, AnAddressThatCannotBeUsedAppliesTheDefaultAtOnce) {
         ServiceOptions::current().remoteConfigUrl = address;
         w.StartServices(2);
         w.gw.Step();
-        EXPECT_TRUE(w.log.Contains("Could not resolve all remote configuration dependencies: UnavailableInvalidAddress",
-                                   LogLevel::Error));
+        EXPECT_TRUE(w.log.Contains(
+            "Could not resolve all remote configuration dependencies: UnavailableInvalidAddress",
+            LogLevel::Error));
         EXPECT_EQ(w.ads().strategy, 2);
         EXPECT_EQ(ServicesWorld::Managers(), 1);
     }

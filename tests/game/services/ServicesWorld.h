@@ -28,7 +28,8 @@ public:
     explicit ServicesWorld(std::filesystem::path saveDir = {}) : saveDir_(std::move(saveDir)) {
         ownsSaveDir_ = saveDir_.empty();
         if (ownsSaveDir_) {
-            std::string tmpl = (std::filesystem::temp_directory_path() / "starlance-services-XXXXXX").string();
+            std::string tmpl =
+                (std::filesystem::temp_directory_path() / "starlance-services-XXXXXX").string();
             saveDir_ = mkdtemp(tmpl.data());
         }
         engine::ServiceOptions::current().saveDir = saveDir_.string();
@@ -80,11 +81,12 @@ public:
     // Network managers on the ad object.
     static int Managers() {
         engine::GameObject* go = AdsManager::Instance->gameObject();
-        return static_cast<int>(go->GetComponents<AdmobManager>().size() + go->GetComponents<applovinManager>().size());
+        return static_cast<int>(go->GetComponents<AdmobManager>().size() +
+                                go->GetComponents<applovinManager>().size());
     }
     // The local network the manager of strategy 1 or 2 wraps.
     static engine::LocalAdNetwork* Network() {
-        engine::AdNetwork* n = AdmobManager::Instance    ? AdmobManager::Instance->network()
+        engine::AdNetwork* n = AdmobManager::Instance      ? AdmobManager::Instance->network()
                                : applovinManager::Instance ? applovinManager::Instance->network()
                                                            : nullptr;
         return dynamic_cast<engine::LocalAdNetwork*>(n);
