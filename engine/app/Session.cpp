@@ -24,6 +24,7 @@
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/ServiceOptions.h"
 #include "engine/services/ServicePump.h"
+#include "engine/services/SettingsFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -106,6 +107,7 @@ void Session::PrintIssues(const DataReport& report) {
 int Session::Validate() {
     DataReport report;
     ValidateDataFolder(report);
+    CheckServiceSettings(report);
     PrintIssues(report);
     std::fprintf(stderr, "%zu error(s), %zu warning(s)\n", report.errorCount(), report.warningCount());
     return report.ok() ? 0 : 1;

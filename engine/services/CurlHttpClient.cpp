@@ -110,8 +110,8 @@ HttpRequestId CurlHttpClient::Send(const HttpRequest& request, HttpCallback done
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Starlance");
-    // Our own proxy settings only: none taken from the environment.
-    curl_easy_setopt(e, CURLOPT_PROXY, "");
+    // The system's proxy is used for the outside, never for this machine.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     if (request.method == "POST") {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());

@@ -11,6 +11,16 @@
 #include <filesystem>
 
 namespace engine {
+namespace {
+DataReport*& Report() {
+    static DataReport* r = nullptr;
+    return r;
+}
+}  // namespace
+
+void SettingsFile::SetReport(DataReport* report) {
+    Report() = report;
+}
 
 SettingsFile::SettingsFile(const std::string& relativePath, std::initializer_list<const char*> known)
     : path_(relativePath) {
@@ -20,6 +30,7 @@ SettingsFile::SettingsFile(const std::string& relativePath, std::initializer_lis
     auto doc = ReadJsonFile(relativePath, report);
     if (!doc) {
         report.Log();
+        if (Report()) Report()->Merge(report);
         ok_ = false;
         return;
     }
@@ -35,6 +46,7 @@ SettingsFile::SettingsFile(const std::string& relativePath, std::initializer_lis
 
 void SettingsFile::Error(const std::string& pointer, const std::string& message) {
     Log::Error("{}: {}: {}", path_, pointer.empty() ? "/" : pointer, message);
+    if (Report()) Report()->Error(path_, pointer.empty() ? "/" : pointer, message);
     ok_ = false;
 }
 

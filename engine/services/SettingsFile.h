@@ -7,6 +7,8 @@
 //   SettingsFile f("settings/ads.json", {"fill", "latency"});
 //   f.Number("/fill", settings.fill, 0, 1);
 
+#include "engine/data/DataReport.h"
+
 #include <nlohmann/json.hpp>
 
 #include <initializer_list>
@@ -30,6 +32,9 @@ public:
     const nlohmann::json* Object(const std::string& pointer);
     void Error(const std::string& pointer, const std::string& message);
 
+    // While set, problems also go to this report (the data check, --validate).
+    static void SetReport(DataReport* report);
+
 private:
     const nlohmann::json* Find(const std::string& pointer) const;
 
@@ -38,5 +43,9 @@ private:
     bool exists_ = false;
     bool ok_ = true;
 };
+
+// Reads every settings file of the services (ads, remote configuration, analytics) and
+// adds their problems to the report.
+void CheckServiceSettings(DataReport& report);
 
 }  // namespace engine

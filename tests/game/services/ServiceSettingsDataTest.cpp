@@ -6,6 +6,7 @@
 #include "engine/services/AdsSettings.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/SettingsFile.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ TEST(ServiceSettingsDataTest, TheShippedSettingsReadCleanAndPlayOffline) {
     const RemoteConfigSettings remote = RemoteConfigSettings::Load();
     const AnalyticsSettings analytics = AnalyticsSettings::Load();
     for (const LogLine& l : log.lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+    DataReport report;
+    CheckServiceSettings(report);
+    EXPECT_TRUE(report.ok());
     EXPECT_EQ(ads.network.fill, 1);
     EXPECT_FALSE(ads.identifiers.MaxSdkKey.empty());
     EXPECT_FALSE(ads.identifiers.AdmobRewardedUnitId.empty());
@@ -44,6 +48,11 @@ TEST(ServiceSettingsDataTest, ABadSettingNamesItsFileAndPathAndKeepsTheDefault) 
                               "settings/remote-config.json: /address: expected a string",
                               "settings/remote-config.json: /timeoutSeconds: expected a number"};
     for (const char* e : expected) EXPECT_TRUE(log.Contains(e, LogLevel::Error)) << e;
+    DataReport report;
+    CheckServiceSettings(report);
+    EXPECT_EQ(report.errorCount(), std::size(expected));
+    EXPECT_TRUE(report.Has("settings/ads.json", "/network/fill", "expected a number from 0 to 1"));
+    EXPECT_TRUE(report.Has("settings/remote-config.json", "/address", "expected a string"));
     EXPECT_EQ(ads.network.fill, 1);
     EXPECT_EQ(ads.network.fail, AdError::NoFill);
     EXPECT_EQ(remote.address, "");
