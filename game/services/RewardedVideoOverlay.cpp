@@ -42,11 +42,14 @@ bool RewardedVideoOverlay::Present(const AdVideo& video, AdPresentation presenta
 
 Routine RewardedVideoOverlay::Play(double seconds) {
     const double start = Time::realtimeAsDouble();
+    int shown = -1;
     for (;;) {
         const double left = seconds - (Time::realtimeAsDouble() - start);
         if (left <= 0) break;
-        if (countdownText)
-            countdownText->SetText(countdownFormat + " " + std::to_string(static_cast<int>(std::ceil(left))));
+        // The text changes once a second, not every frame.
+        const int whole = static_cast<int>(std::ceil(left));
+        if (countdownText && whole != shown) countdownText->SetText(countdownFormat + " " + std::to_string(whole));
+        shown = whole;
         co_await NextFrame();
     }
     Finish(true);
