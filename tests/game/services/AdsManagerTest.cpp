@@ -4,6 +4,8 @@
 
 #include "ServicesWorld.h"
 
+#include "engine/ui/Text.h"
+
 #include "game/session/PlaySession.h"
 #include "session/GameManager.h"
 #include "session/ReviveReward.h"
@@ -53,7 +55,11 @@ TEST(AdsManagerTest, TheFirstNetworkGrantsAWatchedVideoOnceAndLoadsTheNext) {
     EXPECT_TRUE(ServicesWorld::ads().adsPaused);
     p.w.gw.Step();
     ASSERT_TRUE(test::VideoShowing());
-    p.w.gw.Run(5.1f);
+    EXPECT_EQ(test::VideoScreen()->countdownText->text, "Reward in 5");
+    p.w.gw.Run(2.1f);
+    EXPECT_EQ(test::VideoScreen()->countdownText->text, "Reward in 3");
+    EXPECT_FALSE(p.w.log.Contains("Reward granted")) << "granted before the end";
+    p.w.gw.Run(3);
     EXPECT_FALSE(test::VideoShowing());
     EXPECT_EQ(p.w.log.Count("Reward granted"), 1);
     // The callback ran before the success event was logged.
