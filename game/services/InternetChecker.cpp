@@ -73,7 +73,10 @@ Routine InternetChecker::CheckInternetCoroutine() {
     } else {
         answer->done = true;
     }
-    co_await WaitUntil([answer] { return answer->done; });
+    // The awaited condition captures a plain pointer (the shared one above keeps the state
+    // alive): g++ 12 can destroy the captures of a temporary awaited in a routine twice.
+    const Answer* state = answer.get();
+    co_await WaitUntil([state] { return state->done; });
     blocker = GetComponent<Image>();
     if (!answer->ok) {
         Log::Info("No internet connection.");
