@@ -39,6 +39,7 @@ public:
 
 private:
     bool Setup();
+    void StartServices(const std::string& saveDir);
     bool LoadStartScene();
     int Validate();
     bool Finished() const;
