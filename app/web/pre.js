@@ -165,6 +165,20 @@
 
   Module['preRun'] = [].concat(Module['preRun'] || [], [loadSaveFolder, takeSaveLock]);
 
+  // The game's scene tree and the saved files, for a look from the page's console and for
+  // the browser test.
+  Module['starlanceDump'] = function () {
+    return JSON.parse(UTF8ToString(Module['_starlance_dump_json']()));
+  };
+  Module['starlanceSaveFiles'] = function () {
+    const files = {};
+    for (const name of FS.readdir(saveDir)) {
+      const path = saveDir + '/' + name;
+      if (FS.isFile(FS.stat(path).mode)) files[name] = FS.readFile(path);
+    }
+    return files;
+  };
+
   // ---- sound -----------------------------------------------------------------------
   // Browsers keep sound off until the player touches the page; the audio contexts the
   // game makes are resumed on every touch, click or key until they run. A hidden page

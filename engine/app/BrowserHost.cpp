@@ -2,11 +2,15 @@
 #include "engine/app/BrowserHost.h"
 
 #include "engine/app/Session.h"
+#include "engine/core/Screen.h"
 #include "engine/input/AppEvent.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/storage/Prefs.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <string>
 
 namespace engine {
 namespace {
@@ -40,6 +44,20 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 }
 
 }  // namespace
+
+// The scene tree as --dump-json writes it, with the frame's size and where the screen
+// lies in it: for the browser test, and for a look inside the running game from the
+// page's console (Module.starlanceDump()). The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* starlance_dump_json() {
+    static std::string text;
+    if (!session) return "{}";
+    Json out = DumpWorld();
+    const PixelBox& area = Screen::area();
+    out["screen"] = {{"frame", {Screen::frameWidth(), Screen::frameHeight()}},
+                     {"area", {area.x, area.y, area.width, area.height}}};
+    text = out.dump();
+    return text.c_str();
+}
 
 int RunInBrowser(const Options& options) {
     session = new Session(options);

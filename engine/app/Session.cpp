@@ -22,6 +22,7 @@
 #include "engine/scene/Validator.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CurlHttpClient.h"
+#include "engine/services/FetchHttpClient.h"
 #include "engine/services/ServiceOptions.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/SettingsFile.h"
@@ -187,7 +188,11 @@ void Session::StartServices(const std::string& saveDir) {
     so.saveDir = saveDir;
     so.remoteConfigUrl = options_.remoteConfigUrl;
     so.ads = options_.ads;
+#ifdef __EMSCRIPTEN__
+    Http::SetClient(std::make_unique<FetchHttpClient>());
+#else
     Http::SetClient(std::make_unique<CurlHttpClient>());
+#endif
     Analytics::Open(saveDir, AnalyticsSettings::Load());
 }
 
