@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -80,7 +82,8 @@ bool ObjectReader::CheckSceneDocument(const Json& doc) {
 }
 
 void ObjectReader::ReadRoot(const Json& object, size_t index, Scene* scene) {
-    if (GameObject* go = ReadObject(object, "/objects/" + std::to_string(index), scene, nullptr)) roots_.push_back(go);
+    if (GameObject* go = ReadObject(object, "/objects/" + std::to_string(index), scene, nullptr, 1))
+        roots_.push_back(go);
 }
 
 void ObjectReader::ReadScene(const Json& doc, Scene* scene) {
@@ -90,24 +93,45 @@ void ObjectReader::ReadScene(const Json& doc, Scene* scene) {
 }
 
 GameObject* ObjectReader::ReadTemplate(const Json& doc) {
-    GameObject* root = ReadObject(doc, "", nullptr, nullptr);
+    GameObject* root = ReadObject(doc, "", nullptr, nullptr, 1);
     if (root) roots_.push_back(root);
     return root;
 }
 
 // ---- objects ---------------------------------------------------------------------
 
-GameObject* ObjectReader::ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent) {
+namespace {
+// Levels of objects from `t` down, `t` included.
+int TreeHeight(const Transform* t) {
+    int below = 0;
+    for (const Transform* child : t->children()) below = std::max(below, TreeHeight(child));
+    return below + 1;
+}
+
+}  // namespace
+
+bool ObjectReader::TooDeep(const std::string& path, int depth) {
+    if (depth <= kMaxObjectDepth) return false;
+    if (!depthReported_)
+        Error(path.empty() ? "/" : path,
+              fmt::format("objects nest deeper than {} levels; the deeper ones are left out", kMaxObjectDepth));
+    depthReported_ = true;
+    return true;
+}
+
+GameObject* ObjectReader::ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent,
+                                     int depth) {
     if (!j.is_object()) {
         ReadTypeError(*this, path.empty() ? "/" : path, "an object", j);
         return nullptr;
     }
+    if (TooDeep(path, depth)) return nullptr;
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!IsKnownObjectKey(it.key())) Error(path + "/" + it.key(), "unknown field '" + it.key() + "'");
 
     GameObject* go = nullptr;
     if (j.contains("template")) {
-        go = PlaceTemplate(j, path);
+        go = PlaceTemplate(j, path, depth);
         if (!go) return nullptr;
     } else {
         std::string name = "GameObject";
@@ -132,11 +156,11 @@ GameObject* ObjectReader::ReadObject(const Json& j, const std::string& path, Sce
         }
     }
     if (j.contains("overrides")) ReadOverrides(go, j["overrides"], path + "/overrides");
-    ReadChildren(go, j, path, scene);
+    ReadChildren(go, j, path, scene, depth);
     return go;
 }
 
-GameObject* ObjectReader::PlaceTemplate(const Json& j, const std::string& path) {
+GameObject* ObjectReader::PlaceTemplate(const Json& j, const std::string& path, int depth) {
     const Json& ref = j["template"];
     if (!ref.is_string() || ref.get<std::string>().rfind("@", 0) != 0) {
         ReadTypeError(*this, path + "/template", "a template reference \"@templates/name\"", ref);
@@ -149,9 +173,11 @@ GameObject* ObjectReader::PlaceTemplate(const Json& j, const std::string& path) 
     std::string error;
     GameObject* proto = templates_->GetTemplate(ref.get<std::string>(), error, true);
     if (!proto) {
-        Error(path + "/template", error);
+        // An empty error: the template's own file has reported why it cannot be had.
+        if (!error.empty()) Error(path + "/template", error);
         return nullptr;
     }
+    if (TooDeep(path + "/template", depth + TreeHeight(proto->transform()) - 1)) return nullptr;
     return templates_->Clone(proto);
 }
 
@@ -168,12 +194,14 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
     }
     if (j.contains("layer")) {
         const Json& l = j["layer"];
-        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < Layers::kCount) {
-            go->SetLayer(l.get<int>());
+        const std::optional<int> number = l.is_number_integer() ? IntFrom(l) : std::nullopt;
+        if (number && *number >= 0 && *number < Layers::kCount) {
+            go->SetLayer(*number);
         } else if (l.is_string() && Layers::NameToLayer(l.get<std::string>()) >= 0) {
             go->SetLayer(Layers::NameToLayer(l.get<std::string>()));
-        } else {
-            Error(path + "/layer", "unknown layer " + l.dump());
+        } else if (!l.is_string() || Layers::namesKnown()) {
+            // Names cannot be checked when the project file that gives them is unreadable.
+            Error(path + "/layer", "unknown layer " + ShortDump(l));
         }
     }
     Transform* t = go->transform();
@@ -185,7 +213,8 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
     if (j.contains("rotation")) {
         const Json& r = j["rotation"];
         if (r.is_number()) {
-            t->SetLocalEulerAngles({0, 0, r.get<float>()});
+            float z = 0;
+            if (ReadFloat(z, r, *this, path + "/rotation")) t->SetLocalEulerAngles({0, 0, z});
         } else {
             Vector3 e{0, 0, 0};
             Codec<Vector3>::Read(e, r, *this, path + "/rotation");
@@ -195,7 +224,8 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
     if (j.contains("scale")) {
         const Json& s = j["scale"];
         if (s.is_number()) {
-            t->SetLocalScale(Vector3(s.get<float>()));
+            float k = 1;
+            if (ReadFloat(k, s, *this, path + "/scale")) t->SetLocalScale(Vector3(k));
         } else {
             Vector3 v{1, 1, 1};
             if (s.is_array() && s.size() == 2) v.z = 1;
@@ -278,12 +308,12 @@ void ObjectReader::ReadOverrides(GameObject* go, const Json& j, const std::strin
     }
 }
 
-void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene) {
+void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene, int depth) {
     if (!j.contains("children")) return;
     const Json& kids = j["children"];
     if (!kids.is_array()) return ReadTypeError(*this, path + "/children", "a list", kids);
     for (size_t i = 0; i < kids.size(); ++i)
-        ReadObject(kids[i], path + "/children/" + std::to_string(i), scene, go->transform());
+        ReadObject(kids[i], path + "/children/" + std::to_string(i), scene, go->transform(), depth + 1);
 }
 
 // ---- references ------------------------------------------------------------------
@@ -317,9 +347,13 @@ void ObjectReader::ResolveReferences() {
             const std::string tmpl = r.text.substr(0, colon);
             component = colon == std::string::npos ? "" : r.text.substr(colon + 1);
             std::string error;
-            target = templates_ ? templates_->GetTemplate(tmpl, error, false) : nullptr;
+            if (!templates_) {
+                Error(r.jsonPath, "templates cannot be referenced here");
+                continue;
+            }
+            target = templates_->GetTemplate(tmpl, error, false);
             if (!target) {
-                Error(r.jsonPath, error.empty() ? "templates cannot be referenced here" : error);
+                if (!error.empty()) Error(r.jsonPath, error);
                 continue;
             }
         }

@@ -13,6 +13,8 @@
 // References: "#Root/Child" names an object of the same file, "#Root/Child:Type" a
 // component on it, "@templates/name" a template, "@templates/name:Type" a component of
 // its root. References are resolved once the whole file is built.
+// Objects nest at most kMaxObjectDepth levels, counting the levels of placed templates;
+// deeper objects are an error and are left out.
 
 #include "engine/core/GameObject.h"
 #include "engine/data/DataReport.h"
@@ -24,13 +26,16 @@ namespace engine {
 
 class Scene;
 
+inline constexpr int kMaxObjectDepth = 100;
+
 // Where templates come from while a file is read.
 class TemplateProvider {
 public:
     virtual ~TemplateProvider() = default;
     // The template's root object for "@templates/name"; null with `error` set if it cannot
-    // be had. `toCopy` asks for a complete template (a template being read cannot be copied
-    // into itself, but it can be referenced from itself).
+    // be had, or with `error` empty when the template's own file has reported the fault.
+    // `toCopy` asks for a complete template (a template being read cannot be copied into
+    // itself, but it can be referenced from itself).
     virtual GameObject* GetTemplate(const std::string& reference, std::string& error, bool toCopy) = 0;
     // A detached copy of a template (or any object tree), references inside remapped.
     virtual GameObject* Clone(GameObject* original) = 0;
@@ -63,13 +68,15 @@ public:
     const std::string& file() const { return file_; }
 
 private:
-    GameObject* ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent);
-    GameObject* PlaceTemplate(const Json& j, const std::string& path);
+    // `depth` is 1 for a root object.
+    GameObject* ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent, int depth);
+    GameObject* PlaceTemplate(const Json& j, const std::string& path, int depth);
+    bool TooDeep(const std::string& path, int depth);
     void ReadObjectSettings(GameObject* go, const Json& j, const std::string& path);
     void ReadComponent(GameObject* go, const Json& j, const std::string& path);
     void ReadFields(Component* c, const Json& j, const std::string& path, bool allowEnabled);
     void ReadOverrides(GameObject* go, const Json& j, const std::string& path);
-    void ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene);
+    void ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene, int depth);
     GameObject* FindInFile(const std::string& objectPath) const;
 
     std::string file_;
@@ -78,6 +85,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<RefRequest> pending_;
     std::vector<std::pair<Ref<Component>, std::string>> readComponents_;  // with their JSON path
+    bool depthReported_ = false;  // one error for a tree too deep, not one per branch
 };
 
 }  // namespace engine
