@@ -46,6 +46,7 @@ ObjectReader::ObjectReader(std::string file, DataReport& report, TemplateProvide
     : file_(std::move(file)), report_(report), templates_(templates) {}
 
 void ObjectReader::Error(const std::string& jsonPath, const std::string& message) {
+    errorPaths_.insert(jsonPath);
     report_.Error(file_, jsonPath, message);
 }
 
@@ -353,7 +354,10 @@ void ObjectReader::ResolveReferences() {
             }
             target = templates_->GetTemplate(tmpl, error, false);
             if (!target) {
-                if (!error.empty()) Error(r.jsonPath, error);
+                if (error.empty())
+                    errorPaths_.insert(r.jsonPath);
+                else
+                    Error(r.jsonPath, error);
                 continue;
             }
         }
@@ -366,6 +370,9 @@ void ObjectReader::ValidateComponents() {
     for (auto& [ref, path] : readComponents_) {
         Component* c = ref.get();
         if (!c) continue;
+        const std::string inside = path + "/";
+        if (auto e = errorPaths_.lower_bound(inside); e != errorPaths_.end() && e->compare(0, inside.size(), inside) == 0)
+            continue;
         Checker checker(report_, file_, path);
         try {
             c->Validate(checker);

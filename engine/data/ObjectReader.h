@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/DataReport.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     GameObject* ReadTemplate(const Json& doc);
     // Binds every reference read so far. Call once the file's objects exist.
     void ResolveReferences();
-    // Asks every component read from this file to check its settings.
+    // Asks every component read from this file to check its settings, except those whose
+    // fields had errors (their own check would only repeat them).
     void ValidateComponents();
 
     // ReadContext
@@ -85,7 +87,8 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<RefRequest> pending_;
     std::vector<std::pair<Ref<Component>, std::string>> readComponents_;  // with their JSON path
-    bool depthReported_ = false;  // one error for a tree too deep, not one per branch
+    std::set<std::string> errorPaths_;  // JSON paths with an error, or with a template that had one
+    bool depthReported_ = false;        // one error for a tree too deep, not one per branch
 };
 
 }  // namespace engine

@@ -44,9 +44,21 @@ protected:
     SceneManager sm;
 };
 
+// Checks its own settings, as game components do.
+class NeedsPrefab : public Behaviour {
+    SL_COMPONENT(NeedsPrefab, Behaviour)
+public:
+    Ref<GameObject> prefab;
+    void Validate(DataChecker& check) const override {
+        if (!prefab) check.Error("has no prefab");
+    }
+};
+
 const char* kProject = R"({"scenes": [{"name": "S", "file": "scenes/s.json"}], "layers": {"8": "Player"}})";
 
 }  // namespace
+
+SL_REFLECT(NeedsPrefab) { t.Field("prefab", &NeedsPrefab::prefab); }
 
 TEST_F(ValidatorTest, ABrokenTemplateIsOneErrorHoweverOftenItIsUsed) {
     dir.Write("project.json", kProject);
@@ -54,10 +66,17 @@ TEST_F(ValidatorTest, ABrokenTemplateIsOneErrorHoweverOftenItIsUsed) {
     dir.Write("templates/wave.json", R"({"name": "Wave", "children": )" + Uses("@templates/broken", 10) + "}");
     dir.Write("templates/other_wave.json", R"({"name": "Other", "children": )" + Uses("@templates/broken", 5) + "}");
     dir.Write("scenes/s.json", R"({"objects": [{"name": "S", "components": [{"type": "Everything",
-        "prefab": "@templates/broken"}], "children": )" + Uses("@templates/broken", 10) + "}]}");
+        "prefab": "@templates/broken"}, {"type": "NeedsPrefab", "prefab": "@templates/broken"}], "children": )" +
+                                   Uses("@templates/broken", 10) + "}]}");
     const DataReport r = Validate();
     EXPECT_EQ(r.errorCount(), 1u) << Issues(r);
     EXPECT_TRUE(r.Has("templates/broken.json", "1:10", "malformed JSON")) << Issues(r);
+
+    dir.Write("templates/broken.json", R"({"name": "Fine"})");
+    dir.Write("scenes/s.json", R"({"objects": [{"name": "S", "components": [{"type": "NeedsPrefab"}]}]})");
+    TemplateStore::Get().Clear();
+    const DataReport own = Validate();
+    EXPECT_TRUE(own.Has("scenes/s.json", "/objects/0/components/0", "has no prefab")) << "its own check still runs";
 }
 
 TEST_F(ValidatorTest, AMissingTemplateIsNamedAtEachWrongReference) {
