@@ -319,11 +319,14 @@ void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string
 
 // ---- references ------------------------------------------------------------------
 
-GameObject* ObjectReader::FindInFile(const std::string& objectPath) const {
+GameObject* ObjectReader::FindInFile(const std::string& objectPath) {
+    // Roots by name, so that a file with many roots and references stays linear.
+    for (; indexedRoots_ < roots_.size(); ++indexedRoots_)
+        rootsByName_[roots_[indexedRoots_]->name()].push_back(roots_[indexedRoots_]);
     const size_t slash = objectPath.find('/');
-    const std::string first = objectPath.substr(0, slash);
-    for (GameObject* root : roots_) {
-        if (root->name() != first) continue;
+    const auto named = rootsByName_.find(objectPath.substr(0, slash));
+    if (named == rootsByName_.end()) return nullptr;
+    for (GameObject* root : named->second) {
         if (slash == std::string::npos) return root;
         if (Transform* t = root->transform()->Find(objectPath.substr(slash + 1))) return t->gameObject();
     }

@@ -21,6 +21,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -79,12 +80,14 @@ private:
     void ReadFields(Component* c, const Json& j, const std::string& path, bool allowEnabled);
     void ReadOverrides(GameObject* go, const Json& j, const std::string& path);
     void ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene, int depth);
-    GameObject* FindInFile(const std::string& objectPath) const;
+    GameObject* FindInFile(const std::string& objectPath);
 
     std::string file_;
     DataReport& report_;
     TemplateProvider* templates_;
     std::vector<GameObject*> roots_;
+    std::unordered_map<std::string, std::vector<GameObject*>> rootsByName_;  // in file order
+    size_t indexedRoots_ = 0;
     std::vector<RefRequest> pending_;
     std::vector<std::pair<Ref<Component>, std::string>> readComponents_;  // with their JSON path
     std::set<std::string> errorPaths_;  // JSON paths with an error, or with a template that had one
