@@ -48,7 +48,7 @@ fuzz:
 	@ninja -C $(FUZZ_BUILD) -j $(JOBS) data_fuzzer
 	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
 	@cd data && for f in project.json $$(find scenes templates -name '*.json' | sort); do \
-	    { echo "$$f"; cat "$$f"; } > ../$(FUZZ_BUILD)/corpus/seed-$$(echo "$$f" | tr / -); done
+	    { echo "$$f"; cat "$$f"; } > ../$(FUZZ_BUILD)/corpus/seed-$$(echo "$$f" | tr / -).input; done
 	@echo "fuzzing for $(FUZZ_SECONDS) s; log in $(FUZZ_BUILD)/fuzz.log"
 	@UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/fuzz/data_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 	    -max_len=262144 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 $(FUZZ_FLAGS) \

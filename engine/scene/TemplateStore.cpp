@@ -16,7 +16,7 @@ TemplateStore& TemplateStore::Get() {
 std::string TemplateStore::FileOf(const std::string& reference) {
     if (reference.size() < 2 || reference[0] != '@') return "";
     const std::string rel = reference.substr(1);
-    if (rel.find("..") != std::string::npos || rel[0] == '/' || rel.find('\\') != std::string::npos) return "";
+    if (!AssetCache::PathProblem(rel).empty() || rel.find('\\') != std::string::npos) return "";
     return rel + ".json";
 }
 
