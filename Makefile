@@ -53,7 +53,8 @@ fuzz:
 	@UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/fuzz/data_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 	    -max_len=262144 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 $(FUZZ_FLAGS) \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus fuzz/inputs 2> $(FUZZ_BUILD)/fuzz.log; \
-	    status=$$?; grep -E "^#[0-9]+ +DONE|^stat::|SUMMARY|ERROR|Test unit written" $(FUZZ_BUILD)/fuzz.log; exit $$status
+	    status=$$?; grep -E "^#[0-9]+" $(FUZZ_BUILD)/fuzz.log | tail -1; \
+	    grep -E "^stat::|^SUMMARY|^INFO: fuzzed for" $(FUZZ_BUILD)/fuzz.log; ls $(FUZZ_BUILD)/findings; exit $$status
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -40,9 +40,9 @@ struct Input {
 
 struct DataCopy {
     fs::path root;
-    std::vector<std::string> files;             // every JSON file the fuzzer may replace
+    std::vector<std::string> files;               // every JSON file the fuzzer may replace
     std::map<std::string, std::string> original;  // their text
-    std::vector<std::string> changed;           // files written by the last input
+    std::vector<std::string> changed;             // files written by the last input
 };
 
 DataCopy& Data() {
@@ -57,7 +57,9 @@ std::string ReadText(const fs::path& p) {
     return s.str();
 }
 
-void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void WriteText(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 void CopyData(const fs::path& source) {
     DataCopy& d = Data();
@@ -68,7 +70,8 @@ void CopyData(const fs::path& source) {
     for (const auto& e : fs::recursive_directory_iterator(d.root)) {
         if (!e.is_regular_file() || e.path().extension() != ".json") continue;
         const std::string rel = fs::relative(e.path(), d.root).generic_string();
-        if (rel != "project.json" && rel.rfind("scenes/", 0) != 0 && rel.rfind("templates/", 0) != 0) continue;
+        if (rel != "project.json" && rel.rfind("scenes/", 0) != 0 && rel.rfind("templates/", 0) != 0)
+            continue;
         d.files.push_back(rel);
         d.original[rel] = ReadText(e.path());
     }
@@ -131,7 +134,8 @@ int RunGame(bool validate, const std::string& scene) {
     o.validate = validate;
     o.scene = scene;
     o.frames = kPlayFrames;
-    if (const char* dump = std::getenv("STARLANCE_FUZZ_DUMP")) o.dumpJson = dump;  // to look at what was played
+    if (const char* dump = std::getenv("STARLANCE_FUZZ_DUMP"))
+        o.dumpJson = dump;  // to look at what was played
     std::error_code ec;
     fs::remove_all(o.saveDir, ec);
     return engine::Application::Run(o);
@@ -148,24 +152,42 @@ std::vector<Json*> AllNodes(Json& root) {
 }
 
 Json InterestingNumber(std::mt19937& rng, const Json& old) {
-    static const Json values[] = {0,           -1,          1,           2,           -2147483648LL, 2147483647,
-                                  2147483648LL, 4294967296LL, 1e10,        -1e10,       1e38,          -1e38,
-                                  3.4e38,      -3.4e38,     1e-40,       0.5,         -0.5,          1e6,
-                                  100000,      65535,       -100000,     0.0001};
+    static const Json values[] = {
+        0,    -1,    1,      2,     -2147483648LL, 2147483647, 2147483648LL, 4294967296LL,
+        1e10, -1e10, 1e38,   -1e38, 3.4e38,        -3.4e38,    1e-40,        0.5,
+        -0.5, 1e6,   100000, 65535, -100000,       0.0001};
     const double v = old.is_number() ? old.get<double>() : 1;
     switch (rng() % 4) {
-        case 0: return -v;
-        case 1: return v * static_cast<double>(1 + rng() % 1000);
-        case 2: return v + static_cast<double>(static_cast<int>(rng() % 21) - 10);
-        default: return values[rng() % std::size(values)];
+        case 0:
+            return -v;
+        case 1:
+            return v * static_cast<double>(1 + rng() % 1000);
+        case 2:
+            return v + static_cast<double>(static_cast<int>(rng() % 21) - 10);
+        default:
+            return values[rng() % std::size(values)];
     }
 }
 
 Json InterestingString(std::mt19937& rng, const std::vector<Json*>& nodes, const std::string& old) {
-    static const char* values[] = {"",          "#",           "@",         "@templates/",   "@templates/nope",
-                                   "sprites",   "audio",       "/dev/zero", "../project.json", "#Missing",
-                                   "#Canvas",   "sprites/ui",  ":",         "#:Nope",        "@templates/rocks/rock_small",
-                                   "project.json", "#Player:Player", "templates/rocks/rock_small.json"};
+    static const char* values[] = {"",
+                                   "#",
+                                   "@",
+                                   "@templates/",
+                                   "@templates/nope",
+                                   "sprites",
+                                   "audio",
+                                   "/dev/zero",
+                                   "../project.json",
+                                   "#Missing",
+                                   "#Canvas",
+                                   "sprites/ui",
+                                   ":",
+                                   "#:Nope",
+                                   "@templates/rocks/rock_small",
+                                   "project.json",
+                                   "#Player:Player",
+                                   "templates/rocks/rock_small.json"};
     switch (rng() % 4) {
         case 0: {  // another string of the same file: swaps references, types, names
             for (int tries = 0; tries < 8; ++tries) {
@@ -174,9 +196,12 @@ Json InterestingString(std::mt19937& rng, const std::vector<Json*>& nodes, const
             }
             return old;
         }
-        case 1: return old.empty() ? old : old.substr(0, rng() % old.size());
-        case 2: return old + "x";
-        default: return values[rng() % std::size(values)];
+        case 1:
+            return old.empty() ? old : old.substr(0, rng() % old.size());
+        case 2:
+            return old + "x";
+        default:
+            return values[rng() % std::size(values)];
     }
 }
 

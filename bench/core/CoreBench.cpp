@@ -87,8 +87,8 @@ void ReadScene(benchmark::State& state, const std::string& text, int objects) {
         world.FlushDestroyed();
         state.ResumeTiming();
     }
-    state.counters["ns_per_object"] =
-        benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] = benchmark::Counter(
+        objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // One chain of objects as deep as the argument, each with a reference to its parent.
@@ -97,7 +97,8 @@ static void BM_ReadDeepScene(benchmark::State& state) {
     std::string text = R"({"objects": [)", path = "#";
     for (int i = 0; i < depth; ++i) {
         path += (i ? "/" : "") + std::string("L");
-        text += R"({"name": "L", "components": [{"type": "Payload", "muzzle": ")" + path + R"("}], "children": [)";
+        text += R"({"name": "L", "components": [{"type": "Payload", "muzzle": ")" + path +
+                R"("}], "children": [)";
     }
     for (int i = 0; i < depth; ++i) text += "]}";
     ReadScene(state, text + "]}", depth);
@@ -110,7 +111,8 @@ static void BM_ReadWideScene(benchmark::State& state) {
     std::string text = R"({"objects": [)";
     for (int i = 0; i < roots; ++i)
         text += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
-                R"(", "components": [{"type": "Payload", "muzzle": "#O)" + std::to_string(i ? i - 1 : 0) + R"("}]})";
+                R"(", "components": [{"type": "Payload", "muzzle": "#O)" + std::to_string(i ? i - 1 : 0) +
+                R"("}]})";
     ReadScene(state, text + "]}", roots);
 }
 BENCHMARK(BM_ReadWideScene)->Arg(100)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

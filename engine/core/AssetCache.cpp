@@ -24,7 +24,9 @@ void AssetCache::SetRoot(std::string dataDir) {
 
 const std::string& AssetCache::root() { return Root(); }
 
-std::string AssetCache::FullPath(const std::string& relativePath) { return Root() + "/" + relativePath; }
+std::string AssetCache::FullPath(const std::string& relativePath) {
+    return Root() + "/" + relativePath;
+}
 
 std::string AssetCache::PathProblem(const std::string& relativePath, const char* what) {
     std::string shown;

@@ -15,7 +15,8 @@ inline constexpr size_t kMaxAssetBytes = size_t{64} << 20;
 inline constexpr size_t kMaxJsonBytes = size_t{16} << 20;
 
 // False with `error` set ("... is a folder, not a file", "... bytes, more than ...").
-bool ReadWholeFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes = kMaxAssetBytes);
+bool ReadWholeFile(const std::string& path, std::string& out, std::string& error,
+                   size_t maxBytes = kMaxAssetBytes);
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error,
                    size_t maxBytes = kMaxAssetBytes);
 

@@ -20,8 +20,12 @@ bool& NamesKnown() {
 }
 }  // namespace
 
-bool Layers::namesKnown() { return NamesKnown(); }
-void Layers::SetNamesKnown(bool known) { NamesKnown() = known; }
+bool Layers::namesKnown() {
+    return NamesKnown();
+}
+void Layers::SetNamesKnown(bool known) {
+    NamesKnown() = known;
+}
 
 int Layers::NameToLayer(const std::string& name) {
     if (name.empty()) return -1;

@@ -70,7 +70,8 @@ bool ReadInt(int& v, const Json& j, ReadContext& c, const std::string& p) {
         v = *n;
         return true;
     }
-    const bool whole = j.is_number_integer() || (j.is_number_float() && j.get<double>() == std::floor(j.get<double>()));
+    const bool whole =
+        j.is_number_integer() || (j.is_number_float() && j.get<double>() == std::floor(j.get<double>()));
     if (whole)
         OutOfRange(c, p, "an integer from -2147483648 to 2147483647", j);
     else

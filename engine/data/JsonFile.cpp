@@ -68,9 +68,11 @@ std::optional<Json> ParseJsonText(const std::string& text, const std::string& fi
         std::string what = e.what();
         if (auto p = what.find("number overflow"); p != std::string::npos) what = what.substr(p);
         const size_t quote = what.find('\'');
-        const size_t at = quote == std::string::npos ? std::string::npos
-                                                     : text.find(what.substr(quote + 1, what.size() - quote - 2));
-        report.Error(fileName, at == std::string::npos ? "/" : LineAndColumn(text, at), "malformed JSON: " + what);
+        const size_t at = quote == std::string::npos
+                              ? std::string::npos
+                              : text.find(what.substr(quote + 1, what.size() - quote - 2));
+        report.Error(fileName, at == std::string::npos ? "/" : LineAndColumn(text, at),
+                     "malformed JSON: " + what);
     }
     return std::nullopt;
 }

@@ -114,8 +114,9 @@ int TreeHeight(const Transform* t) {
 bool ObjectReader::TooDeep(const std::string& path, int depth) {
     if (depth <= kMaxObjectDepth) return false;
     if (!depthReported_)
-        Error(path.empty() ? "/" : path,
-              fmt::format("objects nest deeper than {} levels; the deeper ones are left out", kMaxObjectDepth));
+        Error(
+            path.empty() ? "/" : path,
+            fmt::format("objects nest deeper than {} levels; the deeper ones are left out", kMaxObjectDepth));
     depthReported_ = true;
     return true;
 }
@@ -309,7 +310,8 @@ void ObjectReader::ReadOverrides(GameObject* go, const Json& j, const std::strin
     }
 }
 
-void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene, int depth) {
+void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene,
+                                int depth) {
     if (!j.contains("children")) return;
     const Json& kids = j["children"];
     if (!kids.is_array()) return ReadTypeError(*this, path + "/children", "a list", kids);
@@ -374,7 +376,8 @@ void ObjectReader::ValidateComponents() {
         Component* c = ref.get();
         if (!c) continue;
         const std::string inside = path + "/";
-        if (auto e = errorPaths_.lower_bound(inside); e != errorPaths_.end() && e->compare(0, inside.size(), inside) == 0)
+        if (auto e = errorPaths_.lower_bound(inside);
+            e != errorPaths_.end() && e->compare(0, inside.size(), inside) == 0)
             continue;
         Checker checker(report_, file_, path);
         try {

@@ -72,7 +72,8 @@ public:
 
 private:
     // `depth` is 1 for a root object.
-    GameObject* ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent, int depth);
+    GameObject* ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent,
+                           int depth);
     GameObject* PlaceTemplate(const Json& j, const std::string& path, int depth);
     bool TooDeep(const std::string& path, int depth);
     void ReadObjectSettings(GameObject* go, const Json& j, const std::string& path);

@@ -35,7 +35,8 @@ Project Project::Load(DataReport& report) {
                 report.Error(kFile, path, "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
                 continue;
             }
-            if (const std::string problem = AssetCache::PathProblem(s["file"].get<std::string>(), "scene file");
+            if (const std::string problem =
+                    AssetCache::PathProblem(s["file"].get<std::string>(), "scene file");
                 !problem.empty()) {
                 report.Error(kFile, path + "/file", problem);
                 continue;
@@ -72,7 +73,8 @@ Project Project::Load(DataReport& report) {
     if (doc->contains("physics")) {
         const Json& physics = (*doc)["physics"];
         const std::string problem =
-            physics.is_string() ? AssetCache::PathProblem(physics.get<std::string>(), "physics settings file") : "";
+            physics.is_string() ? AssetCache::PathProblem(physics.get<std::string>(), "physics settings file")
+                                : "";
         if (!physics.is_string())
             report.Error(kFile, "/physics", "the physics settings file path");
         else if (!problem.empty())

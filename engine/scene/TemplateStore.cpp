@@ -40,7 +40,9 @@ GameObject* TemplateStore::GetTemplate(const std::string& reference, std::string
     return nullptr;
 }
 
-std::string TemplateStore::FailureKey(const std::string& reference) { return AssetCache::root() + '\n' + reference; }
+std::string TemplateStore::FailureKey(const std::string& reference) {
+    return AssetCache::root() + '\n' + reference;
+}
 
 GameObject* TemplateStore::Load(const std::string& reference, DataReport& report) {
     if (auto it = loaded_.find(reference); it != loaded_.end()) {

@@ -173,9 +173,11 @@ TEST(ObjectReaderTest, AssetPathsMustNameAFileInsideTheDataFolder) {
         {"big.txt", "more than the 67108864 a data file may have"},
     };
     for (const Case& c : cases) {
-        Read r(R"({"objects": [{"name": "A", "components": [{"type": "Everything", "text": ")" + c.path + R"("}]}]})");
+        Read r(R"({"objects": [{"name": "A", "components": [{"type": "Everything", "text": ")" + c.path +
+               R"("}]}]})");
         EXPECT_TRUE(r.report.Has("scenes/test.json", "/objects/0/components/0/text", c.message))
-            << c.path << ": got " << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
+            << c.path << ": got "
+            << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
         EXPECT_EQ(r.report.errorCount(), 1u) << c.path;
     }
 }
@@ -189,20 +191,25 @@ TEST(ObjectReaderTest, NumbersThatDoNotFitTheFieldAreErrors) {
     };
     const std::string at = "/objects/0/components/0/";
     const Case cases[] = {
-        {R"("components": [{"type": "Everything", "count": 4294967297}])", at + "count", "4294967297 is out of range"},
+        {R"("components": [{"type": "Everything", "count": 4294967297}])", at + "count",
+         "4294967297 is out of range"},
         {R"("components": [{"type": "Everything", "count": 10000000000}])", at + "count", "an integer from"},
         {R"("components": [{"type": "Everything", "count": -2147483649}])", at + "count", "out of range"},
-        {R"("components": [{"type": "Everything", "count": 18446744073709551615}])", at + "count", "out of range"},
+        {R"("components": [{"type": "Everything", "count": 18446744073709551615}])", at + "count",
+         "out of range"},
         {R"("components": [{"type": "Everything", "count": 1e39}])", at + "count", "out of range"},
-        {R"("components": [{"type": "Everything", "numbers": [1, 4294967297]}])", at + "numbers/1", "out of range"},
+        {R"("components": [{"type": "Everything", "numbers": [1, 4294967297]}])", at + "numbers/1",
+         "out of range"},
         {R"("components": [{"type": "Everything", "mode": 4294967298}])", at + "mode", "expected one of"},
         {R"("components": [{"type": "Everything", "speed": 1e39}])", at + "speed", "1e+39 is out of range"},
         {R"("components": [{"type": "Everything", "speed": -1e300}])", at + "speed", "a number from -3.4e38"},
         {R"("components": [{"type": "Everything", "offset": [0, 1e39]}])", at + "offset/1", "out of range"},
         {R"("components": [{"type": "Everything", "tint": [1, 1, 1e39, 1]}])", at + "tint/2", "out of range"},
-        {R"("components": [{"type": "Everything", "cruiser": {"speed": 1e39}}])", at + "cruiser/speed", "out of range"},
+        {R"("components": [{"type": "Everything", "cruiser": {"speed": 1e39}}])", at + "cruiser/speed",
+         "out of range"},
         {R"("components": [{"type": "Everything", "onClick": {"target": "#A", "component": "Everything",
-            "method": "HitBy", "arg": 4294967298}}])", at + "onClick/arg", "out of range"},
+            "method": "HitBy", "arg": 4294967298}}])",
+         at + "onClick/arg", "out of range"},
         {R"("position": [1e39, 0])", "/objects/0/position/0", "out of range"},
         {R"("rotation": 1e39)", "/objects/0/rotation", "out of range"},
         {R"("scale": 1e39)", "/objects/0/scale", "out of range"},
@@ -212,7 +219,8 @@ TEST(ObjectReaderTest, NumbersThatDoNotFitTheFieldAreErrors) {
     for (const Case& c : cases) {
         Read r(R"({"objects": [{"name": "A", )" + c.object + "}]}");
         EXPECT_TRUE(r.report.Has("scenes/test.json", c.path, c.message))
-            << c.object << ": got " << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
+            << c.object << ": got "
+            << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
     }
 }
 
@@ -243,7 +251,8 @@ TEST(ObjectReaderTest, DeepNestingIsOneErrorAndNoCrash) {
     ASSERT_EQ(children.report.errorCount(), 1u) << children.report.issues().front().ToString();
     std::string below;
     for (int i = 2; i <= kMaxObjectDepth + 1; ++i) below += "/children/0";
-    EXPECT_TRUE(children.report.Has("scenes/test.json", "/objects/0" + below, "objects nest deeper than 100 levels"))
+    EXPECT_TRUE(
+        children.report.Has("scenes/test.json", "/objects/0" + below, "objects nest deeper than 100 levels"))
         << children.report.issues().front().ToString();
     const Transform* level = children.Root("L1")->transform();
     int levels = 1;
@@ -251,8 +260,9 @@ TEST(ObjectReaderTest, DeepNestingIsOneErrorAndNoCrash) {
     EXPECT_EQ(levels, kMaxObjectDepth) << "the objects above the limit are read";
 
     const int n = 100000;
-    const std::string text = R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": )" +
-                             std::string(n, '[') + std::string(n, ']') + "}]}]}";
+    const std::string text =
+        R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": )" +
+        std::string(n, '[') + std::string(n, ']') + "}]}]}";
     Read lists(text);
     ASSERT_EQ(lists.report.errorCount(), 1u);
     const size_t opensLevel6 = text.find("[[");  // the value starts five levels down

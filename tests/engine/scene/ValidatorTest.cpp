@@ -36,7 +36,8 @@ protected:
     // `count` placed copies of a template, as a children list.
     static std::string Uses(const std::string& reference, int count) {
         std::string s = "[";
-        for (int i = 0; i < count; ++i) s += std::string(i ? ", " : "") + R"({"template": ")" + reference + R"("})";
+        for (int i = 0; i < count; ++i)
+            s += std::string(i ? ", " : "") + R"({"template": ")" + reference + R"("})";
         return s + "]";
     }
     test::TestWorld tw;
@@ -58,13 +59,17 @@ const char* kProject = R"({"scenes": [{"name": "S", "file": "scenes/s.json"}], "
 
 }  // namespace
 
-SL_REFLECT(NeedsPrefab) { t.Field("prefab", &NeedsPrefab::prefab); }
+SL_REFLECT(NeedsPrefab) {
+    t.Field("prefab", &NeedsPrefab::prefab);
+}
 
 TEST_F(ValidatorTest, ABrokenTemplateIsOneErrorHoweverOftenItIsUsed) {
     dir.Write("project.json", kProject);
     dir.Write("templates/broken.json", R"({"name": )");
-    dir.Write("templates/wave.json", R"({"name": "Wave", "children": )" + Uses("@templates/broken", 10) + "}");
-    dir.Write("templates/other_wave.json", R"({"name": "Other", "children": )" + Uses("@templates/broken", 5) + "}");
+    dir.Write("templates/wave.json",
+              R"({"name": "Wave", "children": )" + Uses("@templates/broken", 10) + "}");
+    dir.Write("templates/other_wave.json",
+              R"({"name": "Other", "children": )" + Uses("@templates/broken", 5) + "}");
     dir.Write("scenes/s.json", R"({"objects": [{"name": "S", "components": [{"type": "Everything",
         "prefab": "@templates/broken"}, {"type": "NeedsPrefab", "prefab": "@templates/broken"}], "children": )" +
                                    Uses("@templates/broken", 10) + "}]}");
@@ -76,7 +81,8 @@ TEST_F(ValidatorTest, ABrokenTemplateIsOneErrorHoweverOftenItIsUsed) {
     dir.Write("scenes/s.json", R"({"objects": [{"name": "S", "components": [{"type": "NeedsPrefab"}]}]})");
     TemplateStore::Get().Clear();
     const DataReport own = Validate();
-    EXPECT_TRUE(own.Has("scenes/s.json", "/objects/0/components/0", "has no prefab")) << "its own check still runs";
+    EXPECT_TRUE(own.Has("scenes/s.json", "/objects/0/components/0", "has no prefab"))
+        << "its own check still runs";
 }
 
 TEST_F(ValidatorTest, AMissingTemplateIsNamedAtEachWrongReference) {
@@ -88,7 +94,8 @@ TEST_F(ValidatorTest, AMissingTemplateIsNamedAtEachWrongReference) {
     EXPECT_EQ(r.errorCount(), 4u) << Issues(r);
     EXPECT_TRUE(r.Has("templates/nope.json", "/", "cannot open file")) << Issues(r);
     EXPECT_TRUE(r.Has("templates/wave.json", "/children/1/template", "cannot load template @templates/nope"));
-    EXPECT_TRUE(r.Has("scenes/s.json", "/objects/0/components/0/prefab", "cannot load template @templates/nope"));
+    EXPECT_TRUE(
+        r.Has("scenes/s.json", "/objects/0/components/0/prefab", "cannot load template @templates/nope"));
 }
 
 TEST_F(ValidatorTest, AnUnreadableProjectFileIsOneErrorNotOnePerLayerName) {
@@ -122,12 +129,15 @@ TEST_F(ValidatorTest, AnUnreadableProjectFileIsOneErrorNotOnePerLayerName) {
 }
 
 TEST_F(ValidatorTest, PathsInTheProjectFileStayInsideTheDataFolder) {
-    dir.Write("project.json", R"({"scenes": [{"name": "S", "file": "/etc/passwd"}, {"name": "T", "file": "../t.json"}],
+    dir.Write("project.json",
+              R"({"scenes": [{"name": "S", "file": "/etc/passwd"}, {"name": "T", "file": "../t.json"}],
         "physics": "/dev/zero"})");
     const DataReport r = Validate();
     EXPECT_TRUE(r.Has("project.json", "/scenes/0/file", "scene file '/etc/passwd' is absolute")) << Issues(r);
-    EXPECT_TRUE(r.Has("project.json", "/scenes/1/file", "scene file '../t.json' leaves the data folder")) << Issues(r);
-    EXPECT_TRUE(r.Has("project.json", "/physics", "physics settings file '/dev/zero' is absolute")) << Issues(r);
+    EXPECT_TRUE(r.Has("project.json", "/scenes/1/file", "scene file '../t.json' leaves the data folder"))
+        << Issues(r);
+    EXPECT_TRUE(r.Has("project.json", "/physics", "physics settings file '/dev/zero' is absolute"))
+        << Issues(r);
 }
 
 TEST_F(ValidatorTest, PlacedTemplatesCountTowardsTheDepthLimit) {
