@@ -24,7 +24,8 @@ struct Identity {
 // A predicate on projected elements.
 template <class Pred, class Proj>
 auto Projected(Pred& pred, Proj& proj) {
-    return [&](auto&& x) -> bool { return std::invoke(pred, std::invoke(proj, std::forward<decltype(x)>(x))); };
+    return
+        [&](auto&& x) -> bool { return std::invoke(pred, std::invoke(proj, std::forward<decltype(x)>(x))); };
 }
 
 // A comparator on projected elements; `{}` for the comparator is std::less<>.

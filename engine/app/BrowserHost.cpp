@@ -21,7 +21,11 @@ Session* session = nullptr;
 
 // Tells the page that the run is over, with its exit code, so that it can say so.
 void ReportEnd(int code) {
-    EM_ASM({ if (Module["starlanceEnded"]) Module["starlanceEnded"]($0); }, code);
+    EM_ASM(
+        {
+            if (Module["starlanceEnded"]) Module["starlanceEnded"]($0);
+        },
+        code);
 }
 
 void RunFrame() {

@@ -175,7 +175,8 @@ void FetchHttpClient::Cancel(HttpRequestId id) {
         if (f.id == id) f.done = nullptr;
     for (Finished& f : delivering_)
         if (f.id == id) f.done = nullptr;
-    auto it = std::find_if(transfers_.begin(), transfers_.end(), [id](const Transfer& t) { return t.id == id; });
+    auto it =
+        std::find_if(transfers_.begin(), transfers_.end(), [id](const Transfer& t) { return t.id == id; });
     if (it == transfers_.end()) return;
     FetchForget(static_cast<double>(id));
     transfers_.erase(it);

@@ -3,12 +3,11 @@
 
 #include <emscripten.h>
 
-
 namespace engine::BrowserStorage {
 namespace {
 
-// The page's storage state (app/web/pre.js); a page without it keeps nothing.
-// Writes the reason (cut to fit) into `out`, empty when there is none.
+// The page's storage state is Module.starlanceStorage (app/web/pre.js); a page without it
+// keeps nothing. Writes the reason (cut to fit) into `out`, empty when there is none.
 EM_JS(void, PageStorageRefusal, (char* out, int size), {
     const storage = Module["starlanceStorage"];
     const text = storage ? storage.refusal : "the page has no saved-data support";

@@ -22,8 +22,12 @@ bool HeldByAnotherTab();
 // shown on the page and logged there.
 void Flush();
 #else
-inline std::string Refusal() { return {}; }
-inline bool HeldByAnotherTab() { return false; }
+inline std::string Refusal() {
+    return {};
+}
+inline bool HeldByAnotherTab() {
+    return false;
+}
 inline void Flush() {}
 #endif
 
