@@ -95,6 +95,7 @@ void DrawList::AddTriangles(const DrawBrush& brush, std::span<const Vector2> pos
     const size_t n = positions.size();
     if (uvs.size() != n || colors.size() != n) return;
     DrawCommand& c = CommandFor(brush);
+    c.quads = false;
     const uint32_t base = c.vertexCount;
     for (size_t i = 0; i < n; ++i) vertices_.push_back(MakeVertex(positions[i], colors[i], uvs[i]));
     for (uint32_t i : indices) indices_.push_back(base + i);

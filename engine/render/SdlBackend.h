@@ -1,14 +1,21 @@
 #pragma once
 // SdlBackend: draws through an SDL_Renderer — the one the application made for its window
-// (accelerated or software). One SDL_RenderGeometryRaw call per draw command.
+// (accelerated or software). An accelerated renderer gets one SDL_RenderGeometryRaw call
+// per draw command. SDL's software renderer rasterises triangles slowly but copies
+// rectangles fast, so there every upright quad of one colour is a copy (pixel for pixel,
+// at a whole-pixel position, when the texture was made at the size drawn) and only the
+// rest goes through the triangle path.
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
+
+struct DrawCommand;
 
 class SdlBackend : public RenderBackend {
 public:
@@ -34,6 +41,12 @@ protected:
     SdlTextureCache textures_;
 
 private:
+    int DrawGeometry(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, uint32_t firstIndex,
+                     uint32_t indexCount);
+    void DrawQuadsAsCopies(const DrawList& list, const DrawCommand& c, SDL_Texture* tex);
+    void ReportFailure(int result);
+
+    bool software_ = false;
     bool reportedDrawFailure_ = false;
 };
 

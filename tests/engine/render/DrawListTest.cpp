@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -42,7 +44,8 @@ TEST(DrawListTest, EqualBrushAndClipMergeAndAnyChangeStartsACommand) {
     EXPECT_EQ(list.commands()[1].firstVertex, 8u);
     EXPECT_EQ(list.vertices().size(), 28u);
     EXPECT_EQ(list.triangleCount(), 14u);
-    EXPECT_EQ(list.indices()[6], 4u) << "indices count from the command's first vertex";
+    EXPECT_EQ(*std::min_element(list.indices().begin() + 6, list.indices().begin() + 12), 4u)
+        << "indices count from the command's first vertex";
 
     list.Reset(100, 100);
     EXPECT_TRUE(list.commands().empty());
