@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 SDL_BlendMode BlendFor(SpriteMaterial m) {
-    return m == SpriteMaterial::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (m == SpriteMaterial::Additive) return SDL_BLENDMODE_ADD;
+    if (m == SpriteMaterial::Opaque) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
 }
 
 static_assert(sizeof(Color32) == sizeof(SDL_Color));

@@ -80,6 +80,14 @@ std::optional<SdlTextureCache::Info> SdlTextureCache::Find(const TextureSource& 
     return Info{v.width, v.height, v.scale, v.silhouette != nullptr, sizes};
 }
 
+// The size asked of the rasteriser (which may round it its own way), width and height.
+uint64_t SdlTextureCache::SizeKey(const TextureSource& source, float scale) {
+    const auto side = [&](int natural) {
+        return static_cast<uint64_t>(std::max(1L, std::lround(static_cast<float>(natural) * scale)));
+    };
+    return side(source.width()) << 32 | side(source.height());
+}
+
 float SdlTextureCache::ClampScale(const TextureSource& source, float scale) const {
     const float largestSide = static_cast<float>(std::max(source.width(), source.height()));
     return std::clamp(scale, 1.f / largestSide, static_cast<float>(maxTextureSize_) / largestSide);
@@ -152,6 +160,7 @@ SdlTextureCache::Variant* SdlTextureCache::Rasterise(Entry& e, const TextureSour
     slot->width = px.width;
     slot->height = px.height;
     slot->scale = scale;
+    slot->key = SizeKey(source, scale);
     ++rasterisations_;
     return &*slot;
 }
@@ -169,17 +178,18 @@ SdlTextureCache::Variant* SdlTextureCache::VectorTexture(Entry& e, const Texture
         e.lastDemand = demand;
         e.demandFrame = frame_;
     }
-    const bool settled = demand > 0 && std::fabs(demand - e.previousDemand) <= demand * 1e-3f;
+    // A source's first drawing counts as settled: most art is drawn at one size.
+    const bool settled =
+        demand > 0 && (e.previousDemand <= 0 || std::fabs(demand - e.previousDemand) <= demand * 1e-3f);
     Variant* current = e.current >= 0 ? &e.variants[static_cast<size_t>(e.current)] : nullptr;
     if (demand <= 0) {
         if (current && current->normal) return current;
         demand = 1;
     }
     const float exact = ClampScale(source, demand);
-    const int width = std::max(1, static_cast<int>(std::lround(source.width() * exact)));
-    const int height = std::max(1, static_cast<int>(std::lround(source.height() * exact)));
+    const uint64_t key = SizeKey(source, exact);
     for (Variant& v : e.variants)
-        if (v.normal && v.width == width && v.height == height) return &v;
+        if (v.normal && v.key == key) return &v;
     if (!settled && current && current->normal && exact <= current->scale * 1.001f && exact >= current->scale * 0.5f)
         return current;
     return Rasterise(e, source, settled ? exact : BucketScale(source, demand), error);

@@ -5,8 +5,8 @@
 // Raster sources are uploaded at their natural size and again when their version moves
 // (a glyph atlas page gained glyphs). Vector sources are rasterised at the size they are
 // drawn, so the largest drawing of a source is copied pixel for pixel: the frame's largest
-// demand (screen pixels per texel, DrawList::DemandFor), once it holds for two frames in a
-// row, is rasterised exactly. While it changes from frame to frame (a sprite growing) the
+// demand (screen pixels per texel, DrawList::DemandFor) is rasterised exactly when the
+// source is first drawn and whenever it holds for two frames in a row. While it changes from frame to frame (a sprite growing) the
 // texture is not remade every frame: the one in use serves while the demand stays between
 // half its scale and its scale, else the demand rounded up to a quarter-octave step
 // (×1.19) is rasterised. A source keeps its last few sizes (cached by pixel size, least
@@ -61,6 +61,7 @@ private:
         SDL_Texture* silhouette = nullptr;
         float scale = 1;
         int width = 0, height = 0;
+        uint64_t key = 0;  // SizeKey of the size asked for
         uint64_t lastUsed = 0;
     };
     struct Entry {
@@ -78,6 +79,7 @@ private:
     bool MakeSilhouette(Variant& v, const TextureSource& source);
     SDL_Texture* CreateTexture(const PixelBuffer& pixels);
     void UpdateTexture(SDL_Texture* texture, const PixelBuffer& pixels);
+    static uint64_t SizeKey(const TextureSource& source, float scale);
     float ClampScale(const TextureSource& source, float scale) const;
     float BucketScale(const TextureSource& source, float demand) const;
     static void Release(Variant& v);

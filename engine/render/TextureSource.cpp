@@ -31,15 +31,17 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-// Copies any SDL surface into straight RGBA bytes; frees the surface.
-PixelBuffer TakeSurface(SDL_Surface* surface) {
+// Copies any SDL surface into straight RGBA bytes, at most `maxWidth` × `maxHeight`
+// from its top-left corner; frees the surface.
+PixelBuffer TakeSurface(SDL_Surface* surface, int maxWidth = 0, int maxHeight = 0) {
     PixelBuffer out;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return out;
-    out = PixelBuffer(rgba->w, rgba->h);
+    out = PixelBuffer(maxWidth > 0 ? std::min(maxWidth, rgba->w) : rgba->w,
+                      maxHeight > 0 ? std::min(maxHeight, rgba->h) : rgba->h);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(out.At(0, y), src + y * rgba->pitch, out.pitch());
+    for (int y = 0; y < out.height; ++y) std::memcpy(out.At(0, y), src + y * rgba->pitch, out.pitch());
     SDL_FreeSurface(rgba);
     return out;
 }
@@ -110,7 +112,9 @@ PixelBuffer TextureSource::Rasterize(float scale, std::string& error) const {
         error = std::string("cannot rasterise SVG: ") + IMG_GetError();
         return {};
     }
-    return TakeSurface(s);
+    // The rasteriser rounds its size up: a sliver of a row or column more than asked,
+    // half covered at the edge, which would show as a seam between tiles.
+    return TakeSurface(s, w, h);
 }
 
 }  // namespace engine
