@@ -34,11 +34,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
-    bool vsync = true;
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) {
         Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
-        vsync = false;
         r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
@@ -47,8 +45,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
+    // Where SDL only pretends to wait for the display, the frame pacer holds the rate instead.
+    const bool vsync = r && FramePacer::HasVSync(r);
+    if (r && !vsync) SDL_RenderSetVSync(r, 0);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}", info.name);
+    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}{}", info.name, vsync ? " (vertical sync)" : "");
     return std::unique_ptr<Window>(new Window(w, r, vsync));
 }
 
@@ -75,14 +76,10 @@ void Window::PumpEvents(InputSystem& input) {
 }
 
 void Window::Pace(int targetFrameRate, bool vsync) {
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (targetFrameRate > 0 && !(vsync && vsync_) && frameStart_ != 0) {
-        const double frame = 1.0 / targetFrameRate;
-        const double spent = static_cast<double>(now - frameStart_) / static_cast<double>(freq);
-        if (spent < frame) SDL_Delay(static_cast<uint32_t>((frame - spent) * 1000.0));
-    }
-    frameStart_ = SDL_GetPerformanceCounter();
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.Wait(FramePacer::RateToHold(targetFrameRate, vsync, vsync_, refresh));
 }
 
 }  // namespace engine

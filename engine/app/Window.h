@@ -2,6 +2,8 @@
 // The game's window: a portrait, resizable, high-DPI-aware SDL window with its
 // renderer, the event pump and frame pacing.
 
+#include "engine/app/FramePacer.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -26,15 +28,15 @@ public:
 
     // Hands every pending event to the input system; follows window resizes.
     void PumpEvents(InputSystem& input);
-    // Waits out the rest of the frame when a frame rate is set and vertical sync is off.
+    // Waits out the rest of the frame when the display does not (see FramePacer).
     void Pace(int targetFrameRate, bool vsync);
 
 private:
     Window(SDL_Window* w, SDL_Renderer* r, bool vsync) : window_(w), renderer_(r), vsync_(vsync) {}
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool vsync_;
-    uint64_t frameStart_ = 0;
+    bool vsync_;  // presenting waits for the display
+    FramePacer pacer_;
 };
 
 }  // namespace engine
