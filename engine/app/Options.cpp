@@ -26,6 +26,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--fps", o.headlessFps, "Frames per second of a headless run")->check(CLI::Range(1, 1000));
     app.add_flag("--verbose", o.verbose, "Print information lines too");
+    app.add_option("--stress", o.stress, "Load of the stress scene: ENEMIES,BULLETS,PARTICLES");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -25,6 +25,7 @@ struct Options {
     int height = 960;
     int headlessFps = 60;
     bool verbose = false;
+    std::string stress;               // "ENEMIES,BULLETS,PARTICLES" for the stress scene
 };
 
 // Parses argv; on --help or an error prints the message and returns the exit code in
