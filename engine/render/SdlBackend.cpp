@@ -192,8 +192,13 @@ void SdlBackend::DrawQuadsAsCopies(const DrawList& list, const DrawCommand& c, S
             mod = col;
         }
         const Copy copy = CopyOf(q, texWidth, texHeight);
-        ReportFailure(SDL_RenderCopyExF(renderer_, tex, &copy.src, &copy.dst, 0, nullptr,
-                                        static_cast<SDL_RendererFlip>(copy.flip)));
+        // The plain copy where nothing is mirrored: SDL's software renderer does every
+        // mirrored copy through a scratch surface of its own.
+        if (copy.flip == SDL_FLIP_NONE)
+            ReportFailure(SDL_RenderCopyF(renderer_, tex, &copy.src, &copy.dst));
+        else
+            ReportFailure(SDL_RenderCopyExF(renderer_, tex, &copy.src, &copy.dst, 0, nullptr,
+                                            static_cast<SDL_RendererFlip>(copy.flip)));
     }
     flush();
     if (tex && !(mod == Color32{})) {

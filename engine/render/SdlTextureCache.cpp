@@ -36,6 +36,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (known && info.max_texture_width > 0)
         maxTextureSize_ = std::min({kLargestTexture, info.max_texture_width, info.max_texture_height});
     format_ = NativeFormat(renderer_, known ? &info : nullptr);
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -114,7 +115,10 @@ SDL_Texture* SdlTextureCache::CreateTexture(const PixelBuffer& pixels) {
         SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!t) return nullptr;
     UpdateTexture(t, pixels);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // SDL's software renderer stretches with filtering ten times slower than without;
+    // what it stretches is small (particles, art between two sizes), as the rest is
+    // copied at its size, and its triangles never filter anyway.
+    SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return t;
 }
 

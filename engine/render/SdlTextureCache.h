@@ -89,6 +89,7 @@ private:
     int maxTextureSize_ = 4096;
     uint32_t format_ = 0;             // every texture's pixel format (SDL_PIXELFORMAT_*)
     std::vector<uint8_t> converted_;  // pixels on their way into that format
+    bool software_ = false;           // SDL's software renderer
     uint64_t frame_ = 1;
     int rasterisations_ = 0;
     std::unordered_map<uint64_t, Entry> entries_;
