@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,28 @@ PixelBuffer TakeSurface(SDL_Surface* surface, int maxWidth = 0, int maxHeight = 
     return out;
 }
 
+// A number attribute of the root <svg> element in pixels ("64" or "64px"); 0 when absent
+// or in another unit.
+float SvgAttribute(const std::string& document, const char* name) {
+    const size_t open = document.find("<svg");
+    if (open == std::string::npos) return 0;
+    const size_t close = document.find('>', open);
+    const std::string tag = document.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    const std::string key = std::string(" ") + name + "=";
+    size_t at = tag.find(key);
+    if (at == std::string::npos) return 0;
+    at += key.size();
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return 0;
+    const char quote = tag[at];
+    const size_t end = tag.find(quote, at + 1);
+    if (end == std::string::npos) return 0;
+    std::string value = tag.substr(at + 1, end - at - 1);
+    if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+    char* rest = nullptr;
+    const float v = std::strtof(value.c_str(), &rest);
+    return rest && *rest == '\0' && v > 0 ? v : 0;
+}
+
 SDL_Surface* DecodeSvg(const std::string& document, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!rw) return nullptr;
@@ -67,6 +90,15 @@ std::shared_ptr<TextureSource> TextureSource::FromPixels(std::string name, Pixel
 
 std::shared_ptr<TextureSource> TextureSource::FromSvg(std::string name, std::string document,
                                                       std::string& error) {
+    // A document that states its size in pixels is not rasterised until it is drawn:
+    // loading a scene stays cheap however large its art.
+    const float width = SvgAttribute(document, "width"), height = SvgAttribute(document, "height");
+    if (width > 0 && height > 0) {
+        std::shared_ptr<TextureSource> t(new TextureSource(std::move(name), static_cast<int>(std::ceil(width)),
+                                                           static_cast<int>(std::ceil(height))));
+        t->svg_ = std::move(document);
+        return t;
+    }
     SDL_Surface* natural = DecodeSvg(document, 0, 0);
     if (!natural || natural->w <= 0 || natural->h <= 0) {
         error = std::string("not a valid SVG image: ") + (natural ? "it has no size" : IMG_GetError());
