@@ -131,6 +131,8 @@ int SdlBackend::Submit(const DrawList& list) {
         }
         if (software_ && c.quads)
             DrawQuadsAsCopies(list, c, tex);
+        else if (tex && c.quads)
+            DrawQuadsFiltered(list, c, tex);
         else
             ReportFailure(DrawGeometry(list, c, tex, 0, c.indexCount));
         ++calls;
@@ -146,10 +148,42 @@ void SdlBackend::ReportFailure(int result) {
     Log::Error("Drawing failed: {}", SDL_GetError());
 }
 
+// A command whose quads all show their texture pixel for pixel is drawn at whole pixels
+// without filtering, which a software GL fills much faster and which looks the same; any
+// other is filtered.
+void SdlBackend::DrawQuadsFiltered(const DrawList& list, const DrawCommand& c, SDL_Texture* tex) {
+    const DrawVertex* v = list.vertices().data() + c.firstVertex;
+    int texWidth = 0, texHeight = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texWidth, &texHeight);
+    snapped_.assign(v, v + c.vertexCount);
+    bool exact = true;
+    for (uint32_t k = 0; exact && k < c.vertexCount / 4; ++k) {
+        DrawVertex* q = snapped_.data() + 4 * k;
+        if (!Upright(q)) {
+            exact = false;
+            break;
+        }
+        const Copy copy = CopyOf(q, texWidth, texHeight);
+        exact = copy.dst.w == static_cast<float>(copy.src.w) && copy.dst.h == static_cast<float>(copy.src.h);
+        const float left = std::min(q[0].position.x, q[1].position.x), top = std::min(q[0].position.y, q[3].position.y);
+        for (int i = 0; i < 4; ++i) {
+            q[i].position.x = q[i].position.x == left ? copy.dst.x : copy.dst.x + copy.dst.w;
+            q[i].position.y = q[i].position.y == top ? copy.dst.y : copy.dst.y + copy.dst.h;
+        }
+    }
+    SDL_SetTextureScaleMode(tex, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    ReportFailure(DrawGeometry(exact ? snapped_.data() : v, list, c, tex, 0, c.indexCount));
+}
+
 // Indices [firstIndex, firstIndex + indexCount) of the command.
 int SdlBackend::DrawGeometry(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, uint32_t firstIndex,
                              uint32_t indexCount) {
-    const DrawVertex* first = list.vertices().data() + c.firstVertex;
+    return DrawGeometry(list.vertices().data() + c.firstVertex, list, c, tex, firstIndex, indexCount);
+}
+
+// The same with the command's vertices taken from `first`.
+int SdlBackend::DrawGeometry(const DrawVertex* first, const DrawList& list, const DrawCommand& c, SDL_Texture* tex,
+                             uint32_t firstIndex, uint32_t indexCount) {
     return SDL_RenderGeometryRaw(renderer_, tex, &first->position.x, sizeof(DrawVertex),
                                  reinterpret_cast<const SDL_Color*>(&first->color), sizeof(DrawVertex),
                                  &first->uv.x, sizeof(DrawVertex), static_cast<int>(c.vertexCount),
