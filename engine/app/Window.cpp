@@ -10,6 +10,9 @@ namespace engine {
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Drawing in software, SDL would otherwise hand each finished frame to an OpenGL
+    // texture to show it: a whole GL driver loaded and a frame's upload for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
                 "). Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen.";
