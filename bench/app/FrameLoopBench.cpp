@@ -1,5 +1,5 @@
-// Frame cost of the whole frame loop on the real data: the stress scene (enemy, bullet and
-// explosion templates of the game) at a level's load and at the stress counts, with the
+// Frame cost of the whole frame loop on the real data: the stress scenes (enemy, bullet, hit
+// and explosion templates of the game) at a level's load and at the stress counts, with the
 // null back end (simulation, physics, culling and batching; what a headless run pays) and
 // with the offscreen software back end (the same, drawn by SDL's software renderer), and
 // a frame of level 1 in play.
@@ -65,7 +65,7 @@ struct GameLoop {
 };
 
 void RunStress(benchmark::State& state, std::unique_ptr<RenderBackend> backend) {
-    GameLoop loop(std::move(backend), "Stress");
+    GameLoop loop(std::move(backend), state.range(3) ? "StressExplosions" : "Stress");
     loop.world.Step(kDt);  // the spawner starts
     StressSpawner* spawner = FindObjectOfType<StressSpawner>();
     if (!spawner) return state.SkipWithError("no StressSpawner in the stress scene");
@@ -95,18 +95,22 @@ void BM_LevelFrameNull(benchmark::State& state) {
 
 }  // namespace
 
-// enemies, bullets, particles: a busy level's load, and the stress counts.
+// enemies, bullets, particles: a busy level's load, and the stress counts; explosions: 0 the
+// particles are the sparks of hits (the "Stress" scene), 1 whole explosions ("StressExplosions").
 BENCHMARK(BM_StressFrameNull)
-    ->ArgNames({"enemies", "bullets", "particles"})
-    ->Args({30, 300, 300})
-    ->Args({300, 3000, 3000})
+    ->ArgNames({"enemies", "bullets", "particles", "explosions"})
+    ->Args({30, 300, 300, 0})
+    ->Args({300, 3000, 3000, 0})
+    ->Args({300, 3000, 3000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StressFrameSoftware)
-    ->ArgNames({"enemies", "bullets", "particles"})
-    ->Args({0, 0, 0})
-    ->Args({30, 300, 300})
-    ->Args({300, 3000, 0})
-    ->Args({300, 3000, 3000})
+    ->ArgNames({"enemies", "bullets", "particles", "explosions"})
+    ->Args({0, 0, 0, 0})
+    ->Args({30, 300, 300, 0})
+    ->Args({300, 3000, 0, 0})
+    ->Args({300, 3000, 3000, 0})
+    ->Args({30, 300, 300, 1})
+    ->Args({300, 3000, 3000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelFrameNull)->Unit(benchmark::kMillisecond);
 

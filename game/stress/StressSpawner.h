@@ -7,6 +7,8 @@
 // than `particles` particles are alive. Whatever is destroyed is replaced the next frame.
 //
 // The counts come from the scene, or from the command line: --stress ENEMIES,BULLETS,PARTICLES.
+// Two scenes use it: "Stress" with the sparks of hits as its effect, "StressExplosions"
+// with whole explosions (large flashes and smoke, many times the fill of a spark).
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEffect.h"
