@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 constexpr float kStepsPerOctave = 4.f;
 constexpr int kLargestTexture = 4096;
+constexpr int kConvertBytes = 256 * 1024;  // the scratch of one band of converted rows
 
 // The texture format that draws without converting a pixel: the window's own layout with
 // an alpha byte (an X11 window is usually RGB888, drawn best from ARGB8888), else the
@@ -98,16 +99,23 @@ float SdlTextureCache::BucketScale(const TextureSource& source, float demand) co
     return ClampScale(source, std::exp2(std::ceil(std::log2(demand) * kStepsPerOctave) / kStepsPerOctave));
 }
 
-// Pixels are converted once here, so no draw swizzles channels.
+// Pixels are converted once here, so no draw swizzles channels; a band of rows at a time,
+// so the scratch stays small whatever the texture's size.
 void SdlTextureCache::UpdateTexture(SDL_Texture* texture, const PixelBuffer& pixels) {
     if (format_ == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.pitch());
         return;
     }
-    converted_.resize(pixels.rgba.size());
-    SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.pitch(),
-                      format_, converted_.data(), pixels.pitch());
-    SDL_UpdateTexture(texture, nullptr, converted_.data(), pixels.pitch());
+    const int pitch = pixels.pitch();
+    const int band = std::max(1, std::min(pixels.height, kConvertBytes / std::max(pitch, 1)));
+    converted_.resize(static_cast<size_t>(band) * pitch);
+    for (int y = 0; y < pixels.height; y += band) {
+        const int rows = std::min(band, pixels.height - y);
+        SDL_ConvertPixels(pixels.width, rows, SDL_PIXELFORMAT_RGBA32, pixels.At(0, y), pitch, format_,
+                          converted_.data(), pitch);
+        const SDL_Rect r{0, y, pixels.width, rows};
+        SDL_UpdateTexture(texture, &r, converted_.data(), pitch);
+    }
 }
 
 SDL_Texture* SdlTextureCache::CreateTexture(const PixelBuffer& pixels) {
