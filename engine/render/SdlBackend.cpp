@@ -191,7 +191,33 @@ int SdlBackend::DrawGeometry(const DrawVertex* first, const DrawList& list, cons
                                  sizeof(uint32_t));
 }
 
-// Upright quads of one colour are copies; runs of the others go through the triangles.
+// A turned quad of a whole small texture, not mirrored, as a copy of the texture turned
+// to the nearest of SdlTextureCache::kTurnSteps angles (5.6° apart): small art such as
+// particles, which SDL's triangles would fill several times slower. False when it is not
+// such a quad.
+bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source, SdlTextureCache::Turned& turned,
+                              SDL_FRect& dst) {
+    const Vector2 e1 = q[1].position - q[0].position, e2 = q[3].position - q[0].position;
+    const float l1 = glm::length(e1), l2 = glm::length(e2);
+    if (l1 < 1e-3f || l2 < 1e-3f || std::fabs(glm::dot(e1, e2)) > 0.01f * l1 * l2) return false;
+    // Not mirrored: along the image's x to the right and its y down, as drawn upright.
+    if (e1.x * -e2.y - e1.y * -e2.x <= 0) return false;
+    // The whole texture, corners as AddQuad gives them.
+    if (!(Near(q[3].uv.x, 0) && Near(q[3].uv.y, 0) && Near(q[1].uv.x, 1) && Near(q[1].uv.y, 1))) return false;
+    constexpr float kStep = 6.2831853f / SdlTextureCache::kTurnSteps;
+    int step = static_cast<int>(std::lround(std::atan2(e1.y, e1.x) / kStep)) % SdlTextureCache::kTurnSteps;
+    if (step < 0) step += SdlTextureCache::kTurnSteps;
+    if (!textures_.GetTurned(source, step, turned)) return false;
+    // The drawn size over the size turned, the same both ways for the art this serves.
+    const float scale = 0.5f * (l1 / static_cast<float>(turned.baseWidth) + l2 / static_cast<float>(turned.baseHeight));
+    const Vector2 centre = (q[0].position + q[2].position) * 0.5f;
+    const float w = Snap(turned.width * scale, turned.width), h = Snap(turned.height * scale, turned.height);
+    dst = {std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
+    return true;
+}
+
+// Upright quads of one colour are copies, and so are small turned ones; runs of the others
+// go through the triangles.
 void SdlBackend::DrawQuadsAsCopies(const DrawList& list, const DrawCommand& c, SDL_Texture* tex) {
     const DrawVertex* v = list.vertices().data() + c.firstVertex;
     const uint32_t quads = c.vertexCount / 4;
@@ -203,9 +229,22 @@ void SdlBackend::DrawQuadsAsCopies(const DrawList& list, const DrawCommand& c, S
         pending = 0;
     };
     Color32 mod;
+    const bool mayTurn = tex && c.brush.material != SpriteMaterial::Flash;
     for (uint32_t k = 0; k < quads; ++k) {
         const DrawVertex* q = v + 4 * k;
-        if (!Upright(q) || !OneColour(q)) {
+        const bool one = OneColour(q), upright = one && Upright(q);
+        SdlTextureCache::Turned turned;
+        SDL_FRect dst;
+        if (one && !upright && mayTurn && TurnedCopyOf(q, *c.brush.texture, turned, dst)) {
+            flush();
+            const Color32 col = q[0].color;
+            SDL_SetTextureBlendMode(turned.texture, BlendFor(c.brush.material));
+            SDL_SetTextureColorMod(turned.texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(turned.texture, col.a);
+            ReportFailure(SDL_RenderCopyF(renderer_, turned.texture, nullptr, &dst));
+            continue;
+        }
+        if (!upright) {
             if (!pending) pendingFrom = k;
             ++pending;
             continue;

@@ -16,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -50,6 +51,8 @@ private:
                      uint32_t firstIndex, uint32_t indexCount);
     void DrawQuadsAsCopies(const DrawList& list, const DrawCommand& c, SDL_Texture* tex);
     void DrawQuadsFiltered(const DrawList& list, const DrawCommand& c, SDL_Texture* tex);
+    bool TurnedCopyOf(const DrawVertex* q, const TextureSource& source, SdlTextureCache::Turned& turned,
+                      SDL_FRect& dst);
     void ReportFailure(int result);
 
     bool software_ = false;

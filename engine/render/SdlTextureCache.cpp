@@ -47,6 +47,8 @@ SdlTextureCache::~SdlTextureCache() {
 void SdlTextureCache::Release(Variant& v) {
     if (v.normal) SDL_DestroyTexture(v.normal);
     if (v.silhouette) SDL_DestroyTexture(v.silhouette);
+    for (Turned& t : v.turned)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     v = {};
 }
 
@@ -138,10 +140,14 @@ SdlTextureCache::Variant* SdlTextureCache::RasterTexture(Entry& e, const Texture
     const PixelBuffer& px = source.pixels();
     e.version = source.version();
     if (v.normal && v.width == px.width && v.height == px.height) {
-        // Same size, new pixels: update in place.
+        // Same size, new pixels: update in place; what was made from the old ones goes.
         UpdateTexture(v.normal, px);
         if (v.silhouette) SDL_DestroyTexture(v.silhouette);
         v.silhouette = nullptr;
+        for (Turned& t : v.turned)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        v.turned = {};
+        v.pixels = {};
         return &v;
     }
     Release(v);
@@ -217,6 +223,31 @@ bool SdlTextureCache::MakeSilhouette(Variant& v, const TextureSource& source) {
     if (px.empty()) return false;
     v.silhouette = CreateTexture(engine::MakeSilhouette(px));
     return v.silhouette != nullptr;
+}
+
+bool SdlTextureCache::GetTurned(const TextureSource& source, int step, Turned& out) {
+    auto it = entries_.find(source.id());
+    if (it == entries_.end() || it->second.current < 0 || step < 0 || step >= kTurnSteps) return false;
+    Entry& e = it->second;
+    Variant& v = e.variants[static_cast<size_t>(e.current)];
+    if (!v.normal || v.width > kTurnLargest || v.height > kTurnLargest) return false;
+    Turned& t = v.turned[static_cast<size_t>(step)];
+    if (!t.texture) {
+        if (v.pixels.empty()) {
+            std::string error;
+            v.pixels = source.scalable() ? source.Rasterize(v.scale, error) : source.pixels();
+            if (v.pixels.empty()) return false;
+        }
+        const PixelBuffer px = MakeTurned(v.pixels, static_cast<float>(step) * 6.2831853f / kTurnSteps);
+        t.texture = CreateTexture(px);
+        if (!t.texture) return false;
+        t.width = px.width;
+        t.height = px.height;
+        t.baseWidth = v.pixels.width;
+        t.baseHeight = v.pixels.height;
+    }
+    out = t;
+    return true;
 }
 
 SDL_Texture* SdlTextureCache::Get(const TextureSource& source, bool silhouette, float demand) {

@@ -50,6 +50,20 @@ public:
         int sizes = 0;              // sizes of the source kept
     };
     std::optional<Info> Find(const TextureSource& source) const;
+
+    // For a renderer that copies faster than it rasterises triangles: the texture last
+    // returned for `source` by Get, turned by `step` of kTurnSteps steps of a full turn
+    // (made on first use, kept with that size of the source), with the size of the texture
+    // it was turned from. False for art larger than kTurnLargest pixels a side and for
+    // silhouettes, which are drawn as triangles.
+    static constexpr int kTurnSteps = 64;
+    static constexpr int kTurnLargest = 64;
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;          // the turned texture
+        int baseWidth = 0, baseHeight = 0;  // the texture it was turned from
+    };
+    bool GetTurned(const TextureSource& source, int step, Turned& out);
     size_t size() const { return entries_.size(); }
     // Vector rasterisations made so far.
     int rasterisations() const { return rasterisations_; }
@@ -63,6 +77,8 @@ private:
         int width = 0, height = 0;
         uint64_t key = 0;  // SizeKey of the size asked for
         uint64_t lastUsed = 0;
+        PixelBuffer pixels;  // kept once it is drawn turned: what the turned copies are made from
+        std::array<Turned, kTurnSteps> turned{};
     };
     struct Entry {
         std::weak_ptr<const TextureSource> source;
