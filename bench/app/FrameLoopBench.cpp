@@ -49,7 +49,8 @@ struct GameLoop {
         const Project project = Project::Load(report);
         scenes.SetSceneList(project.scenes);
         world.AddSystem(&ui);
-        physics = std::make_unique<PhysicsSystem>(world, PhysicsSettings::Load(AssetCache::FullPath(project.physicsSettings)));
+        physics = std::make_unique<PhysicsSystem>(
+            world, PhysicsSettings::Load(AssetCache::FullPath(project.physicsSettings)));
         world.AddSystem(physics.get());
         world.AddSystem(&tweens);
         render = std::make_unique<RenderSystem>(std::move(backend));

@@ -56,11 +56,12 @@ std::shared_ptr<TextureSource> RasterDisc(uint8_t r, uint8_t g, uint8_t b) {
 // The same disc as vector art, rasterised by the back end at the size drawn.
 std::shared_ptr<TextureSource> VectorDisc(const char* colour) {
     std::string error;
-    const std::string doc = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">") +
-                            "<defs><radialGradient id=\"g\"><stop offset=\"0.7\" stop-color=\"" + colour +
-                            "\"/><stop offset=\"1\" stop-color=\"" + colour +
-                            "\" stop-opacity=\"0\"/></radialGradient></defs>"
-                            "<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"url(#g)\"/></svg>";
+    const std::string doc =
+        std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">") +
+        "<defs><radialGradient id=\"g\"><stop offset=\"0.7\" stop-color=\"" + colour +
+        "\"/><stop offset=\"1\" stop-color=\"" + colour +
+        "\" stop-opacity=\"0\"/></radialGradient></defs>"
+        "<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"url(#g)\"/></svg>";
     return TextureSource::FromSvg("disc", doc, error);
 }
 
@@ -87,7 +88,8 @@ struct SpriteField {
         const char* colours[kTextures] = {"#ff5050", "#50ff50", "#5050ff", "#ffff50"};
         const uint8_t rgb[kTextures][3] = {{255, 80, 80}, {80, 255, 80}, {80, 80, 255}, {255, 255, 80}};
         for (int i = 0; i < kTextures; ++i) {
-            auto source = path == Path::Raster ? RasterDisc(rgb[i][0], rgb[i][1], rgb[i][2]) : VectorDisc(colours[i]);
+            auto source =
+                path == Path::Raster ? RasterDisc(rgb[i][0], rgb[i][1], rgb[i][2]) : VectorDisc(colours[i]);
             sprites.push_back(Sprite::Create(source, "disc", {}, {0.5f, 0.5f}, 128));
         }
         for (int i = 0; i < kSprites; ++i) {
@@ -198,7 +200,10 @@ BENCHMARK(BM_SpritesSoftware)
     ->ArgNames({"scattered", "path"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpritesNull)->ArgNames({"scattered", "path"})->ArgsProduct({{0}, {0, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesNull)
+    ->ArgNames({"scattered", "path"})
+    ->ArgsProduct({{0}, {0, 2}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParticlesSoftware)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParticlesNull)->ArgName("turned")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextSoftware)->Unit(benchmark::kMillisecond);

@@ -63,8 +63,10 @@ Copy CopyOf(const DrawVertex* q, int texWidth, int texHeight) {
     const DrawVertex& top = q[3].position.y < q[0].position.y ? q[3] : q[0];
     const DrawVertex& bottom = &top == &q[3] ? q[0] : q[3];
     Copy c;
-    const float u0 = std::min(left.uv.x, right.uv.x) * texWidth, u1 = std::max(left.uv.x, right.uv.x) * texWidth;
-    const float v0 = std::min(top.uv.y, bottom.uv.y) * texHeight, v1 = std::max(top.uv.y, bottom.uv.y) * texHeight;
+    const float u0 = std::min(left.uv.x, right.uv.x) * texWidth,
+                u1 = std::max(left.uv.x, right.uv.x) * texWidth;
+    const float v0 = std::min(top.uv.y, bottom.uv.y) * texHeight,
+                v1 = std::max(top.uv.y, bottom.uv.y) * texHeight;
     c.src.x = static_cast<int>(std::lround(u0));
     c.src.y = static_cast<int>(std::lround(v0));
     c.src.w = std::max(1, static_cast<int>(std::lround(u1)) - c.src.x);
@@ -73,7 +75,8 @@ Copy CopyOf(const DrawVertex* q, int texWidth, int texHeight) {
     if (top.uv.y > bottom.uv.y) c.flip |= SDL_FLIP_VERTICAL;
     const float w = Snap(right.position.x - left.position.x, c.src.w);
     const float h = Snap(bottom.position.y - top.position.y, c.src.h);
-    const float cx = (left.position.x + right.position.x) * 0.5f, cy = (top.position.y + bottom.position.y) * 0.5f;
+    const float cx = (left.position.x + right.position.x) * 0.5f,
+                cy = (top.position.y + bottom.position.y) * 0.5f;
     c.dst = {std::round(cx - w * 0.5f), std::round(cy - h * 0.5f), w, h};
     return c;
 }
@@ -165,7 +168,8 @@ void SdlBackend::DrawQuadsFiltered(const DrawList& list, const DrawCommand& c, S
         }
         const Copy copy = CopyOf(q, texWidth, texHeight);
         exact = copy.dst.w == static_cast<float>(copy.src.w) && copy.dst.h == static_cast<float>(copy.src.h);
-        const float left = std::min(q[0].position.x, q[1].position.x), top = std::min(q[0].position.y, q[3].position.y);
+        const float left = std::min(q[0].position.x, q[1].position.x),
+                    top = std::min(q[0].position.y, q[3].position.y);
         for (int i = 0; i < 4; ++i) {
             q[i].position.x = q[i].position.x == left ? copy.dst.x : copy.dst.x + copy.dst.w;
             q[i].position.y = q[i].position.y == top ? copy.dst.y : copy.dst.y + copy.dst.h;
@@ -176,27 +180,27 @@ void SdlBackend::DrawQuadsFiltered(const DrawList& list, const DrawCommand& c, S
 }
 
 // Indices [firstIndex, firstIndex + indexCount) of the command.
-int SdlBackend::DrawGeometry(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, uint32_t firstIndex,
-                             uint32_t indexCount) {
+int SdlBackend::DrawGeometry(const DrawList& list, const DrawCommand& c, SDL_Texture* tex,
+                             uint32_t firstIndex, uint32_t indexCount) {
     return DrawGeometry(list.vertices().data() + c.firstVertex, list, c, tex, firstIndex, indexCount);
 }
 
 // The same with the command's vertices taken from `first`.
-int SdlBackend::DrawGeometry(const DrawVertex* first, const DrawList& list, const DrawCommand& c, SDL_Texture* tex,
-                             uint32_t firstIndex, uint32_t indexCount) {
+int SdlBackend::DrawGeometry(const DrawVertex* first, const DrawList& list, const DrawCommand& c,
+                             SDL_Texture* tex, uint32_t firstIndex, uint32_t indexCount) {
     return SDL_RenderGeometryRaw(renderer_, tex, &first->position.x, sizeof(DrawVertex),
                                  reinterpret_cast<const SDL_Color*>(&first->color), sizeof(DrawVertex),
                                  &first->uv.x, sizeof(DrawVertex), static_cast<int>(c.vertexCount),
-                                 list.indices().data() + c.firstIndex + firstIndex, static_cast<int>(indexCount),
-                                 sizeof(uint32_t));
+                                 list.indices().data() + c.firstIndex + firstIndex,
+                                 static_cast<int>(indexCount), sizeof(uint32_t));
 }
 
 // A turned quad of a whole small texture, not mirrored, as a copy of the texture turned
 // to the nearest of SdlTextureCache::kTurnSteps angles (5.6° apart): small art such as
 // particles, which SDL's triangles would fill several times slower. False when it is not
 // such a quad.
-bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source, SdlTextureCache::Turned& turned,
-                              SDL_FRect& dst) {
+bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source,
+                              SdlTextureCache::Turned& turned, SDL_FRect& dst) {
     const Vector2 e1 = q[1].position - q[0].position, e2 = q[3].position - q[0].position;
     const float l1 = glm::length(e1), l2 = glm::length(e2);
     if (l1 < 1e-3f || l2 < 1e-3f || std::fabs(glm::dot(e1, e2)) > 0.01f * l1 * l2) return false;
@@ -209,7 +213,8 @@ bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source, 
     if (step < 0) step += SdlTextureCache::kTurnSteps;
     if (!textures_.GetTurned(source, step, turned)) return false;
     // The drawn size over the size turned, the same both ways for the art this serves.
-    const float scale = 0.5f * (l1 / static_cast<float>(turned.baseWidth) + l2 / static_cast<float>(turned.baseHeight));
+    const float scale =
+        0.5f * (l1 / static_cast<float>(turned.baseWidth) + l2 / static_cast<float>(turned.baseHeight));
     const Vector2 centre = (q[0].position + q[2].position) * 0.5f;
     const float w = Snap(turned.width * scale, turned.width), h = Snap(turned.height * scale, turned.height);
     dst = {std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
@@ -252,9 +257,9 @@ void SdlBackend::DrawQuadsAsCopies(const DrawList& list, const DrawCommand& c, S
         flush();
         const Color32 col = q[0].color;
         if (!tex) {
-            const SDL_FRect r{std::min(q[0].position.x, q[1].position.x), std::min(q[0].position.y, q[3].position.y),
-                              std::fabs(q[1].position.x - q[0].position.x),
-                              std::fabs(q[0].position.y - q[3].position.y)};
+            const SDL_FRect r{
+                std::min(q[0].position.x, q[1].position.x), std::min(q[0].position.y, q[3].position.y),
+                std::fabs(q[1].position.x - q[0].position.x), std::fabs(q[0].position.y - q[3].position.y)};
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &r);
             continue;

@@ -20,7 +20,6 @@ struct SDL_FRect;
 
 namespace engine {
 
-
 class SdlBackend : public RenderBackend {
 public:
     // Does not take ownership of the renderer.

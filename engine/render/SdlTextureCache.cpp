@@ -18,7 +18,8 @@ constexpr int kConvertBytes = 256 * 1024;  // the scratch of one band of convert
 // renderer's first choice.
 uint32_t NativeFormat(SDL_Renderer* renderer, const SDL_RendererInfo* info) {
     SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
-    const uint32_t windowFormat = window ? SDL_GetWindowPixelFormat(window) : static_cast<uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+    const uint32_t windowFormat =
+        window ? SDL_GetWindowPixelFormat(window) : static_cast<uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
     if (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888)
         return SDL_PIXELFORMAT_ARGB8888;
     if (windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888)
@@ -208,7 +209,8 @@ SdlTextureCache::Variant* SdlTextureCache::VectorTexture(Entry& e, const Texture
     const uint64_t key = SizeKey(source, exact);
     for (Variant& v : e.variants)
         if (v.normal && v.key == key) return &v;
-    if (!settled && current && current->normal && exact <= current->scale * 1.001f && exact >= current->scale * 0.5f)
+    if (!settled && current && current->normal && exact <= current->scale * 1.001f &&
+        exact >= current->scale * 0.5f)
         return current;
     return Rasterise(e, source, settled ? exact : BucketScale(source, demand), error);
 }
@@ -255,7 +257,8 @@ SDL_Texture* SdlTextureCache::Get(const TextureSource& source, bool silhouette, 
     if (e.failed) return nullptr;
     if (e.source.expired()) e.source = source.weak_from_this();
     std::string error;
-    Variant* v = source.scalable() ? VectorTexture(e, source, demand, error) : RasterTexture(e, source, error);
+    Variant* v =
+        source.scalable() ? VectorTexture(e, source, demand, error) : RasterTexture(e, source, error);
     if (!v) {
         e.failed = true;
         Log::Error("Cannot make a texture of '{}': {}", source.name(), error);

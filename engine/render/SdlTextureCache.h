@@ -6,13 +6,14 @@
 // (a glyph atlas page gained glyphs). Vector sources are rasterised at the size they are
 // drawn, so the largest drawing of a source is copied pixel for pixel: the frame's largest
 // demand (screen pixels per texel, DrawList::DemandFor) is rasterised exactly when the
-// source is first drawn and whenever it holds for two frames in a row. While it changes from frame to frame (a sprite growing) the
-// texture is not remade every frame: the one in use serves while the demand stays between
-// half its scale and its scale, else the demand rounded up to a quarter-octave step
-// (×1.19) is rasterised. A source keeps its last few sizes (cached by pixel size, least
-// recently used one replaced), so art that goes back and forth between sizes is rasterised
-// once per size. The white silhouette that the flash material draws is made per size, when
-// first drawn. Textures of sources that no longer exist are freed by Collect().
+// source is first drawn and whenever it holds for two frames in a row. While it changes
+// from frame to frame (a sprite growing) the texture is not remade every frame: the one in
+// use serves while the demand stays between half its scale and its scale, else the demand
+// rounded up to a quarter-octave step (×1.19) is rasterised. A source keeps its last few
+// sizes (cached by pixel size, least recently used one replaced), so art that goes back
+// and forth between sizes is rasterised once per size. The white silhouette that the flash
+// material draws is made per size, when first drawn. Textures of sources that no longer
+// exist are freed by Collect().
 
 #include "engine/render/TextureSource.h"
 
@@ -47,7 +48,7 @@ public:
         int width = 0, height = 0;  // size in pixels of the texture last drawn
         float scale = 1;            // texture pixels per natural pixel
         bool hasSilhouette = false;
-        int sizes = 0;              // sizes of the source kept
+        int sizes = 0;  // sizes of the source kept
     };
     std::optional<Info> Find(const TextureSource& source) const;
 

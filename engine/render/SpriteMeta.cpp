@@ -66,7 +66,8 @@ struct MetaReader {
             } else if (key == "regions") {
                 if (!value.is_array()) return Fail(path, "expected a list of [x, y, width, height]");
                 for (size_t i = 0; i < value.size(); ++i)
-                    if (!Rect(value[i], path + "/" + std::to_string(i), out.regions.emplace_back())) return false;
+                    if (!Rect(value[i], path + "/" + std::to_string(i), out.regions.emplace_back()))
+                        return false;
             } else {
                 return Fail(path, "unknown key");
             }

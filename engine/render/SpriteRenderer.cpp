@@ -48,7 +48,8 @@ void SpriteRenderer::Draw(const RenderContext& context) {
     context.list.AddQuad({s->texture.get(), material}, screen, s->uv(), Color32::From(color));
 }
 
-void SpriteRenderer::DrawRegions(const RenderContext& context, const Sprite& s, const Matrix4& toScreen) const {
+void SpriteRenderer::DrawRegions(const RenderContext& context, const Sprite& s,
+                                 const Matrix4& toScreen) const {
     const Bounds b = s.bounds();
     const Vector3 lo = b.min(), hi = b.max();
     const float fx = flipX ? -1.f : 1.f, fy = flipY ? -1.f : 1.f;
@@ -61,7 +62,8 @@ void SpriteRenderer::DrawRegions(const RenderContext& context, const Sprite& s, 
     for (const PixelRect& r : s.regions) {
         const float x0 = lo.x + r.x / ppu, x1 = x0 + r.width / ppu;
         const float y1 = hi.y - r.y / ppu, y0 = y1 - r.height / ppu;
-        const Vector3 local[4] = {{x0 * fx, y0 * fy, 0}, {x1 * fx, y0 * fy, 0}, {x1 * fx, y1 * fy, 0}, {x0 * fx, y1 * fy, 0}};
+        const Vector3 local[4] = {
+            {x0 * fx, y0 * fy, 0}, {x1 * fx, y0 * fy, 0}, {x1 * fx, y1 * fy, 0}, {x0 * fx, y1 * fy, 0}};
         Vector2 screen[4];
         Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
         for (int i = 0; i < 4; ++i) {

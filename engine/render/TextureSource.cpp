@@ -53,7 +53,8 @@ float SvgAttribute(const std::string& document, const char* name) {
     const size_t open = document.find("<svg");
     if (open == std::string::npos) return 0;
     const size_t close = document.find('>', open);
-    const std::string tag = document.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    const std::string tag =
+        document.substr(open, close == std::string::npos ? std::string::npos : close - open);
     const std::string key = std::string(" ") + name + "=";
     size_t at = tag.find(key);
     if (at == std::string::npos) return 0;
@@ -94,8 +95,8 @@ std::shared_ptr<TextureSource> TextureSource::FromSvg(std::string name, std::str
     // loading a scene stays cheap however large its art.
     const float width = SvgAttribute(document, "width"), height = SvgAttribute(document, "height");
     if (width > 0 && height > 0) {
-        std::shared_ptr<TextureSource> t(new TextureSource(std::move(name), static_cast<int>(std::ceil(width)),
-                                                           static_cast<int>(std::ceil(height))));
+        std::shared_ptr<TextureSource> t(new TextureSource(
+            std::move(name), static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))));
         t->svg_ = std::move(document);
         return t;
     }

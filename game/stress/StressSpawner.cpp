@@ -31,8 +31,8 @@ constexpr int kEffectsPerFrame = 64;
 
 bool StressSpawner::SetCounts(const std::string& text) {
     int e = 0, b = 0, p = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d%n", &e, &b, &p, &used) != 3 || used != static_cast<int>(text.size()) ||
-        e < 0 || b < 0 || p < 0)
+    if (std::sscanf(text.c_str(), "%d,%d,%d%n", &e, &b, &p, &used) != 3 ||
+        used != static_cast<int>(text.size()) || e < 0 || b < 0 || p < 0)
         return false;
     enemies = e;
     bullets = b;
@@ -62,7 +62,8 @@ Vector3 StressSpawner::GridPoint(int index) const {
     const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(enemies * 0.8f))));
     const int rows = std::max(1, (enemies + columns - 1) / columns);
     const int col = index % columns, row = index / columns;
-    const float x = kGridLeft + (kGridRight - kGridLeft) * (columns == 1 ? 0.5f : float(col) / float(columns - 1));
+    const float x =
+        kGridLeft + (kGridRight - kGridLeft) * (columns == 1 ? 0.5f : float(col) / float(columns - 1));
     const float y = kGridTop - (kGridTop - kGridBottom) * (rows == 1 ? 0.f : float(row) / float(rows - 1));
     return {x, y, 0};
 }
@@ -106,7 +107,8 @@ void StressSpawner::KeepParticles(const Bounds& view) {
     std::erase_if(effects_, [](const Ref<ParticleEffect>& e) { return !e; });
     std::erase_if(effectRoots_, [](const Ref<GameObject>& e) { return !e; });
     // Effects started last frame have emitted by now: learn how many one gives.
-    for (const Ref<ParticleEffect>& e : effects_) particlesPerEffect_ = std::max(particlesPerEffect_, e->particleCount());
+    for (const Ref<ParticleEffect>& e : effects_)
+        particlesPerEffect_ = std::max(particlesPerEffect_, e->particleCount());
     const int missing = particles - particlesAlive();
     if (missing <= 0) return;
     const int starts = std::min(kEffectsPerFrame, (missing + particlesPerEffect_ - 1) / particlesPerEffect_);

@@ -15,12 +15,14 @@ struct ImageDifference {
     int largest = 0;    // the largest channel difference seen
 };
 
-inline ImageDifference CompareImages(const engine::PixelBuffer& a, const engine::PixelBuffer& b, int tolerance) {
+inline ImageDifference CompareImages(const engine::PixelBuffer& a, const engine::PixelBuffer& b,
+                                     int tolerance) {
     ImageDifference d;
     if (a.width != b.width || a.height != b.height) return {a.width * a.height, 255};
     for (size_t i = 0; i < a.rgba.size(); i += 4) {
         int worst = 0;
-        for (size_t k = 0; k < 4; ++k) worst = std::max(worst, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
+        for (size_t k = 0; k < 4; ++k)
+            worst = std::max(worst, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
         d.largest = std::max(d.largest, worst);
         if (worst > tolerance) ++d.differing;
     }

@@ -13,13 +13,13 @@ TEST(FramePacerTest, HoldsTheTargetOrTheRefreshRateOnlyWhereTheDisplayDoesNot) {
         int refresh;
         int held;
     } cases[] = {
-        {-1, true, true, 60, 0},     // vertical sync does it
-        {-1, true, false, 75, 75},   // asked for but not given: the display's rate
-        {-1, true, false, 0, 60},    // and an unknown display counts as 60 Hz
-        {30, false, true, 60, 30},   // a target without vertical sync
-        {30, true, false, 60, 30},   // a target where vertical sync is not given
-        {30, true, true, 60, 0},     // vertical sync wins over a target, as it waits anyway
-        {-1, false, false, 60, 0},   // neither: as fast as it goes
+        {-1, true, true, 60, 0},    // vertical sync does it
+        {-1, true, false, 75, 75},  // asked for but not given: the display's rate
+        {-1, true, false, 0, 60},   // and an unknown display counts as 60 Hz
+        {30, false, true, 60, 30},  // a target without vertical sync
+        {30, true, false, 60, 30},  // a target where vertical sync is not given
+        {30, true, true, 60, 0},    // vertical sync wins over a target, as it waits anyway
+        {-1, false, false, 60, 0},  // neither: as fast as it goes
     };
     for (const auto& c : cases)
         EXPECT_EQ(FramePacer::RateToHold(c.target, c.asked, c.given, c.refresh), c.held)

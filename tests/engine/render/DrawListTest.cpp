@@ -101,8 +101,9 @@ TEST(DrawListTest, UprightQuadsSplitAlongTheTopLeftToBottomRightDiagonalHoweverF
         DrawList list;
         list.Reset(100, 100);
         const Vector2 centre{50, 50};
-        const Vector2 corners[4] = {centre + Vector2(-10 * c.sx, -5 * c.sy), centre + Vector2(10 * c.sx, -5 * c.sy),
-                                    centre + Vector2(10 * c.sx, 5 * c.sy), centre + Vector2(-10 * c.sx, 5 * c.sy)};
+        const Vector2 corners[4] = {
+            centre + Vector2(-10 * c.sx, -5 * c.sy), centre + Vector2(10 * c.sx, -5 * c.sy),
+            centre + Vector2(10 * c.sx, 5 * c.sy), centre + Vector2(-10 * c.sx, 5 * c.sy)};
         list.AddQuad({}, corners, UvRect{}, Color32{});
         const auto& v = list.vertices();
         const auto& i = list.indices();

@@ -34,7 +34,7 @@ TEST(PixelBufferTest, TurnedCopiesKeepTheImageWholeInTheRightPlace) {
         int redX, redY, blueX, blueY;  // a pixel that must be red, one that must be blue
     } cases[] = {
         {0, 4, 2, 0, 0, 3, 1},
-        {90, 2, 4, 0, 0, 1, 3},   // clockwise on screen: the left end goes to the top
+        {90, 2, 4, 0, 0, 1, 3},  // clockwise on screen: the left end goes to the top
         {180, 4, 2, 3, 1, 0, 0},
         {-90, 2, 4, 1, 3, 0, 0},
     };

@@ -53,10 +53,12 @@ TEST(GameplayPictureTest, GameplayFrameAndBackgroundMatchTheirStoredPictures) {
         auto expected = engine::TextureSource::LoadFile(expectedPath, error);
         if (!expected) {
             fs::copy_file(o.screenshotFile, actualPath, fs::copy_options::overwrite_existing);
-            ADD_FAILURE() << "no stored picture at " << expectedPath << "; the frame was written to " << actualPath;
+            ADD_FAILURE() << "no stored picture at " << expectedPath << "; the frame was written to "
+                          << actualPath;
             continue;
         }
-        const test::ImageDifference d = test::CompareImages(actual->pixels(), expected->pixels(), kChannelTolerance);
+        const test::ImageDifference d =
+            test::CompareImages(actual->pixels(), expected->pixels(), kChannelTolerance);
         const double fraction = double(d.differing) / (actual->width() * actual->height());
         if (fraction > kDifferingFraction)
             fs::copy_file(o.screenshotFile, actualPath, fs::copy_options::overwrite_existing);
