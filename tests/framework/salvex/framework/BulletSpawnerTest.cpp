@@ -123,7 +123,7 @@ TEST_F(BulletSpawnerTest, RandomModeFliesAtAWholeDegreeBelow359) {
 }
 
 TEST_F(BulletSpawnerTest, SpeedTextIsANumberARangeOrBlank) {
-    S::BulletSpawner gun;
+    S::BulletSpawner& gun = *MakeGun<S::BulletSpawner>(nullptr);
     EXPECT_FLOAT_EQ(gun._RandomFloat("12", 0), 12);
     EXPECT_FLOAT_EQ(gun._RandomFloat(" 12 ", 0), 12);
     EXPECT_FLOAT_EQ(gun._RandomFloat("", 0), 0);
