@@ -143,7 +143,9 @@ void CollisionMonitor2D::_Check() {
             CollisionBase2D& b = *second_[j].member;
             if (!_Check(a.colliders, b.colliders)) continue;
             if (!IsValid() || !IsValid(first[i]) || !IsValid(second_[j])) continue;
+            const uint64_t changesBefore = Transform::changes();
             a.OnCollision(b);
+            if (Transform::changes() == changesBefore) continue;
             // A contact that moved anything leaves the boxes behind: take them again and
             // go on with the pairs after this one. Members of the first group after this
             // one are measured again when their turn comes.
