@@ -42,8 +42,10 @@ struct Battlefield {
         world.CreateScene("Bench", 0);
         physics = std::make_unique<PhysicsSystem>(world);
         Random::InitState(99);
-        for (int i = 0; i < 200; ++i) Member("Enemy", {Random::Range(-4.f, 4.f), Random::Range(0.f, 8.f)}, false);
-        for (int i = 0; i < 2000; ++i) Member("Bullet", {Random::Range(-4.5f, 4.5f), Random::Range(-8.f, 8.f)}, true);
+        for (int i = 0; i < 200; ++i)
+            Member("Enemy", {Random::Range(-4.f, 4.f), Random::Range(0.f, 8.f)}, false);
+        for (int i = 0; i < 2000; ++i)
+            Member("Bullet", {Random::Range(-4.5f, 4.5f), Random::Range(-8.f, 8.f)}, true);
         monitor = GameObject::Create("Monitor")->AddComponent<S::CollisionMonitor2D>();
         monitor->group1 = "Bullet";
         monitor->group2 = "Enemy";

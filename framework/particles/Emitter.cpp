@@ -15,10 +15,17 @@ using Quarnel::Salvex::Framework::NumberText;
 SL_REFLECT(Quarnel::ParticleSystem::Emitter) {
     using C = Quarnel::ParticleSystem::Emitter;
     t.Field("prefab", &C::prefab).Field("id", &C::id).Field("initialize", &C::initialize);
-    t.Field("autoGrow", &C::autoGrow).Field("hideInHierarchy", &C::hideInHierarchy).Field("sprite", &C::sprite);
-    t.Field("shader", &C::shader).Field("delay", &C::delay).Field("ttl", &C::ttl).Field("particles", &C::particles);
+    t.Field("autoGrow", &C::autoGrow)
+        .Field("hideInHierarchy", &C::hideInHierarchy)
+        .Field("sprite", &C::sprite);
+    t.Field("shader", &C::shader)
+        .Field("delay", &C::delay)
+        .Field("ttl", &C::ttl)
+        .Field("particles", &C::particles);
     t.Field("origin", &C::origin).Field("scale", &C::scale).Field("angle", &C::angle);
-    t.Field("startScale", &C::startScale).Field("targetScale", &C::targetScale).Field("fixedScale", &C::fixedScale);
+    t.Field("startScale", &C::startScale)
+        .Field("targetScale", &C::targetScale)
+        .Field("fixedScale", &C::fixedScale);
     t.Field("constant", &C::constant).Field("speed", &C::speed).Field("implode", &C::implode);
     t.Field("friction", &C::friction).Field("gravity", &C::gravity).Field("spin", &C::spin);
     t.Field("startColor", &C::startColor).Field("targetColor", &C::targetColor);
@@ -30,14 +37,15 @@ namespace Quarnel::ParticleSystem {
 
 // The settings of one burst, each text read once.
 struct Emitter::Texts {
-    NumberText particles, scale, orderInLayer, delay, startScale, targetScale, friction, ttl, angle, speed, origin,
-        spin;
+    NumberText particles, scale, orderInLayer, delay, startScale, targetScale, friction, ttl, angle, speed,
+        origin, spin;
     float gravity = 0;
 };
 
 namespace {
-const char* const kSettings[] = {"delay",  "ttl",      "particles", "origin", "scale", "angle",
-                                 "startScale", "targetScale", "speed", "friction", "spin", "orderInLayer"};
+const char* const kSettings[] = {"delay", "ttl",      "particles",  "origin",
+                                 "scale", "angle",    "startScale", "targetScale",
+                                 "speed", "friction", "spin",       "orderInLayer"};
 }  // namespace
 
 NumberText Emitter::Read(const char* setting, const std::string& text) const {
@@ -46,7 +54,8 @@ NumberText Emitter::Read(const char* setting, const std::string& text) const {
     return n;
 }
 
-void Emitter::Play(const std::string& id, const Vector3& position, Transform* parent, float scale, int sortingOrder) {
+void Emitter::Play(const std::string& id, const Vector3& position, Transform* parent, float scale,
+                   int sortingOrder) {
     // By index: a burst may create or destroy nothing here, but an emitter may be made.
     for (size_t i = 0; i < _emitters.size(); ++i)
         if (Emitter* e = _emitters[i].get(); e && e->id == id) e->Play(position, parent, scale, sortingOrder);
@@ -69,7 +78,8 @@ void Emitter::Awake() {
 }
 
 void Emitter::OnDestroy() {
-    const auto it = std::find_if(_emitters.begin(), _emitters.end(), [this](const Ref<Emitter>& e) { return e.get() == this; });
+    const auto it = std::find_if(_emitters.begin(), _emitters.end(),
+                                 [this](const Ref<Emitter>& e) { return e.get() == this; });
     if (it != _emitters.end()) _emitters.erase(it);
 }
 
@@ -109,10 +119,18 @@ GameObject* Emitter::TakeParticle() {
 
 void Emitter::Play(const Vector3& position, Transform* parent, float scaleArgument, int sortingOrder) {
     SetUpPool();
-    Texts texts{Read("particles", particles),     Read("scale", scale),       Read("orderInLayer", orderInLayer),
-                Read("delay", delay),             Read("startScale", startScale), Read("targetScale", targetScale),
-                Read("friction", friction),       Read("ttl", ttl),           Read("angle", angle),
-                Read("speed", speed),             Read("origin", origin),     Read("spin", spin)};
+    Texts texts{Read("particles", particles),
+                Read("scale", scale),
+                Read("orderInLayer", orderInLayer),
+                Read("delay", delay),
+                Read("startScale", startScale),
+                Read("targetScale", targetScale),
+                Read("friction", friction),
+                Read("ttl", ttl),
+                Read("angle", angle),
+                Read("speed", speed),
+                Read("origin", origin),
+                Read("spin", spin)};
     const NumberText g = NumberText::ParseNumber(gravity);
     if (g.kind == NumberText::Kind::Invalid) NumberText::WarnInvalid(name(), "gravity", gravity);
     texts.gravity = g.DrawFloat(0);
@@ -167,9 +185,10 @@ void Emitter::Emit(GameObject* go, const Texts& x, float c, const Vector3& posit
 }
 
 void Emitter::Validate(DataChecker& check) const {
-    if (!sprite) check.Warning("sprite is not set: the emitter makes no particles and its plays show nothing");
-    const std::string* texts[] = {&delay, &ttl,        &particles,   &origin, &scale,    &angle,
-                                  &startScale, &targetScale, &speed, &friction, &spin, &orderInLayer};
+    if (!sprite)
+        check.Warning("sprite is not set: the emitter makes no particles and its plays show nothing");
+    const std::string* texts[] = {&delay,      &ttl,         &particles, &origin,   &scale, &angle,
+                                  &startScale, &targetScale, &speed,     &friction, &spin,  &orderInLayer};
     for (size_t i = 0; i < std::size(texts); ++i)
         if (NumberText::Parse(*texts[i]).kind == NumberText::Kind::Invalid)
             check.Warning(NumberText::Problem(kSettings[i], *texts[i]) + "; using its fallback");

@@ -57,8 +57,8 @@ public:
     static inline std::vector<engine::Ref<Emitter>> _emitters;
 
     // Plays every emitter with this id.
-    static void Play(const std::string& id, const engine::Vector3& position, engine::Transform* parent, float scale,
-                     int sortingOrder);
+    static void Play(const std::string& id, const engine::Vector3& position, engine::Transform* parent,
+                     float scale, int sortingOrder);
     static Emitter* Find(const std::string& id);
     static int FindIndex(const std::string& id);
 

@@ -19,6 +19,8 @@ void EmitterGroup::Start() {
     for (Emitter* e : gameObject()->GetComponents<Emitter>()) _emitters.emplace_back(e);
 }
 
-void EmitterGroup::OnDestroy() { TaskBase::OnDestroy(); }
+void EmitterGroup::OnDestroy() {
+    TaskBase::OnDestroy();
+}
 
 }  // namespace Quarnel::ParticleSystem

@@ -19,7 +19,8 @@ public:
 
     EmitterGroup() { scale = 1; }
 
-    void Play(const engine::Vector3& position, engine::Transform* parent, float scale, int sortingOrder) override;
+    void Play(const engine::Vector3& position, engine::Transform* parent, float scale,
+              int sortingOrder) override;
     void Start() override;
     void OnDestroy() override;
 };

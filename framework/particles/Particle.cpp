@@ -6,7 +6,10 @@ using namespace engine;
 
 SL_REFLECT(Quarnel::ParticleSystem::Particle) {
     using C = Quarnel::ParticleSystem::Particle;
-    t.Field("delay", &C::delay).Field("ttl", &C::ttl).Field("velocity", &C::velocity).Field("constant", &C::constant);
+    t.Field("delay", &C::delay)
+        .Field("ttl", &C::ttl)
+        .Field("velocity", &C::velocity)
+        .Field("constant", &C::constant);
     t.Field("friction", &C::friction).Field("gravity", &C::gravity).Field("spin", &C::spin);
     t.Field("startColor", &C::startColor).Field("targetColor", &C::targetColor);
     t.Field("startScale", &C::startScale).Field("targetScale", &C::targetScale);
@@ -17,10 +20,14 @@ SL_REFLECT(Quarnel::ParticleSystem::Particle) {
 namespace Quarnel::ParticleSystem {
 
 namespace {
-float Toward(float start, float target, float f) { return target - (target - start) * f; }
+float Toward(float start, float target, float f) {
+    return target - (target - start) * f;
+}
 }  // namespace
 
-void Particle::Awake() { _spriteRenderer = GetComponent<SpriteRenderer>(); }
+void Particle::Awake() {
+    _spriteRenderer = GetComponent<SpriteRenderer>();
+}
 
 void Particle::OnEnable() {
     SpriteRenderer* sr = _spriteRenderer.get();
@@ -31,7 +38,9 @@ void Particle::OnEnable() {
     _running = true;
 }
 
-void Particle::OnDisable() { _running = false; }
+void Particle::OnDisable() {
+    _running = false;
+}
 
 void Particle::Update() {
     const float dt = Time::deltaTime();

@@ -9,7 +9,8 @@ bool CameraView::At(const engine::Vector3& point, CameraView& out) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         static bool warned = false;
-        if (!warned) engine::Log::Warning("No main camera: spawners and off-camera rules have no view to work with");
+        if (!warned)
+            engine::Log::Warning("No main camera: spawners and off-camera rules have no view to work with");
         warned = true;
         return false;
     }

@@ -122,7 +122,8 @@ bool Portal::ChooseTemplate() {
 
 GameObject* Portal::OnSpawn() {
     const auto& prefab = spawnerSettings.prefab;
-    GameObject* original = _index >= 0 && _index < static_cast<int>(prefab.size()) ? prefab[_index].get() : nullptr;
+    GameObject* original =
+        _index >= 0 && _index < static_cast<int>(prefab.size()) ? prefab[_index].get() : nullptr;
     GameObject* copy = original ? Instantiate(original) : nullptr;
     if (!copy) return nullptr;
     if (spawnerSettings.trackProgress) TrackSpawn(copy);
@@ -225,31 +226,41 @@ void Portal::Update() {
     if (!HasTemplate()) return;
     const float dt = Time::deltaTime();
     switch (_state) {
-        case kWaiting: return Wait(dt);
+        case kWaiting:
+            return Wait(dt);
         case kOpenRequested:
             if (!OnOpen(_size)) return;
             ShowRing(true);
             spawnerSettings.soundSettings.open.Play();
             _state = kOpening;
             return;
-        case kOpening: return Grow(dt);
-        case kPausing: return Pause(dt);
+        case kOpening:
+            return Grow(dt);
+        case kPausing:
+            return Pause(dt);
         case kSingleSpawn:
             OnSpawn();
             _space = 1;
             _state = kHolding;
             return;
-        case kSeveralSpawns: return SpawnSeveral(dt);
-        case kHolding: return Hold(dt);
-        case kClosing: return Shrink(dt);
-        default: _state = kWaiting; return;
+        case kSeveralSpawns:
+            return SpawnSeveral(dt);
+        case kHolding:
+            return Hold(dt);
+        case kClosing:
+            return Shrink(dt);
+        default:
+            _state = kWaiting;
+            return;
     }
 }
 
 void Portal::Validate(DataChecker& check) const {
     if (!HasTemplate()) check.Warning("spawnerSettings.prefab has no template set: the portal never opens");
-    if (spawnerSettings.introSteps <= 0) check.Warning("spawnerSettings.introSteps is not above 0: objects appear at full size at once");
-    if (spawnerSettings.counter < -1) check.Warning("spawnerSettings.counter below -1: the portal never opens");
+    if (spawnerSettings.introSteps <= 0)
+        check.Warning("spawnerSettings.introSteps is not above 0: objects appear at full size at once");
+    if (spawnerSettings.counter < -1)
+        check.Warning("spawnerSettings.counter below -1: the portal never opens");
 }
 
 }  // namespace Quarnel::Spawners

@@ -120,7 +120,12 @@ SL_STRUCT(Quarnel::Spawners::Portal::SpawnerSettings::SoundSettings) {
 }
 SL_STRUCT(Quarnel::Spawners::Portal::SpawnerSettings) {
     using C = Quarnel::Spawners::Portal::SpawnerSettings;
-    t.Field("prefab", &C::prefab).Field("parent", &C::parent).Field("timer", &C::timer).Field("delay", &C::delay);
+    t.Field("prefab", &C::prefab)
+        .Field("parent", &C::parent)
+        .Field("timer", &C::timer)
+        .Field("delay", &C::delay);
     t.Field("counter", &C::counter).Field("maxAtOnce", &C::maxAtOnce).Field("introSteps", &C::introSteps);
-    t.Field("tweak", &C::tweak).Field("trackProgress", &C::trackProgress).Field("soundSettings", &C::soundSettings);
+    t.Field("tweak", &C::tweak)
+        .Field("trackProgress", &C::trackProgress)
+        .Field("soundSettings", &C::soundSettings);
 }

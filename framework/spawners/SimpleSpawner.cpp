@@ -40,7 +40,9 @@ void SimpleSpawner::Awake() {
     if (trackProgress) CountPlannedSpawns(counter);
 }
 
-void SimpleSpawner::Update() { UpdateSpawner(); }
+void SimpleSpawner::Update() {
+    UpdateSpawner();
+}
 
 void SimpleSpawner::UpdateSpawner() {
     if (!HasTemplate()) {
@@ -89,14 +91,30 @@ void SimpleSpawner::SetPosition(GameObject* obj) {
     Transform* t = obj->transform();
     int edge = kLeft;
     switch (startPosition) {
-        case StartPosition::Left: edge = kLeft; break;
-        case StartPosition::Right: edge = kRight; break;
-        case StartPosition::Top: edge = kTop; break;
-        case StartPosition::Bottom: edge = kBottom; break;
-        case StartPosition::LeftOrRight: edge = Random::Range(0, 2) == 0 ? kLeft : kRight; break;
-        case StartPosition::TopOrBottom: edge = Random::Range(0, 2) == 0 ? kTop : kBottom; break;
-        case StartPosition::Random: edge = Random::Range(0, 4); break;
-        case StartPosition::Fixed: t->SetPosition(transform()->position()); return;
+        case StartPosition::Left:
+            edge = kLeft;
+            break;
+        case StartPosition::Right:
+            edge = kRight;
+            break;
+        case StartPosition::Top:
+            edge = kTop;
+            break;
+        case StartPosition::Bottom:
+            edge = kBottom;
+            break;
+        case StartPosition::LeftOrRight:
+            edge = Random::Range(0, 2) == 0 ? kLeft : kRight;
+            break;
+        case StartPosition::TopOrBottom:
+            edge = Random::Range(0, 2) == 0 ? kTop : kBottom;
+            break;
+        case StartPosition::Random:
+            edge = Random::Range(0, 4);
+            break;
+        case StartPosition::Fixed:
+            t->SetPosition(transform()->position());
+            return;
     }
     CameraView view;
     if (!CameraView::At(transform()->position(), view)) return;
@@ -104,16 +122,25 @@ void SimpleSpawner::SetPosition(GameObject* obj) {
     const float w = size.x, h = size.y;
     Vector3 p{0, 0, 0};
     switch (edge) {
-        case kLeft: p = {view.left - w / 2, Random::Range(view.bottom - h, view.top + h), 0}; break;
-        case kRight: p = {view.right + w / 2, Random::Range(view.bottom - h, view.top + h), 0}; break;
-        case kTop: p = {Random::Range(view.left - w, view.right + w), view.top + h / 2, 0}; break;
-        default: p = {Random::Range(view.left - w, view.right + w), view.bottom - h / 2, 0}; break;
+        case kLeft:
+            p = {view.left - w / 2, Random::Range(view.bottom - h, view.top + h), 0};
+            break;
+        case kRight:
+            p = {view.right + w / 2, Random::Range(view.bottom - h, view.top + h), 0};
+            break;
+        case kTop:
+            p = {Random::Range(view.left - w, view.right + w), view.top + h / 2, 0};
+            break;
+        default:
+            p = {Random::Range(view.left - w, view.right + w), view.bottom - h / 2, 0};
+            break;
     }
     t->SetPosition(p);
 }
 
 void SimpleSpawner::Validate(DataChecker& check) const {
-    if (!HasTemplate()) check.Warning("prefab has no template set: the spawner disables itself and spawns nothing");
+    if (!HasTemplate())
+        check.Warning("prefab has no template set: the spawner disables itself and spawns nothing");
     if (counter < -1) check.Warning("counter below -1: the spawner stays idle");
 }
 

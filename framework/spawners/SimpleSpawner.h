@@ -17,7 +17,14 @@ class SimpleSpawner : public Tindral::Framework::SpawnerBase {
     SL_COMPONENT(SimpleSpawner, Tindral::Framework::SpawnerBase)
 public:
     enum class StartPosition {
-        Left = 0, Right = 1, Top = 2, Bottom = 3, LeftOrRight = 4, TopOrBottom = 5, Random = 6, Fixed = 7
+        Left = 0,
+        Right = 1,
+        Top = 2,
+        Bottom = 3,
+        LeftOrRight = 4,
+        TopOrBottom = 5,
+        Random = 6,
+        Fixed = 7
     };
 
     std::vector<engine::Ref<engine::GameObject>> prefab;

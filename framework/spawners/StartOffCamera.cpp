@@ -18,10 +18,18 @@ void StartOffCamera::OnEnable() {
     if (!CameraView::At(p, view)) return;
     const Vector2 size = Tindral::Framework::RendererHelpers::GetSize(gameObject());
     switch (startPosition) {
-        case StartPosition::Left: p.x = view.left - size.x / 2; break;
-        case StartPosition::Right: p.x = view.right + size.x / 2; break;
-        case StartPosition::Top: p.y = view.top + size.y / 2; break;
-        case StartPosition::Bottom: p.y = view.bottom - size.y / 2; break;
+        case StartPosition::Left:
+            p.x = view.left - size.x / 2;
+            break;
+        case StartPosition::Right:
+            p.x = view.right + size.x / 2;
+            break;
+        case StartPosition::Top:
+            p.y = view.top + size.y / 2;
+            break;
+        case StartPosition::Bottom:
+            p.y = view.bottom - size.y / 2;
+            break;
     }
     t->SetPosition(p);
 }

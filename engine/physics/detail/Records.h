@@ -53,7 +53,7 @@ struct ColliderRecord {
     int layer = 0;
     bool built = false;
     bool warnedTooSmall = false;  // the shape's left-out parts are reported once
-    size_t index = 0;  // in the system's list
+    size_t index = 0;             // in the system's list
 };
 
 // Box2D hands out user data only through a non-const fixture.

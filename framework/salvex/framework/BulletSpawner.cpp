@@ -19,7 +19,10 @@ namespace T = Quarnel::Tindral::Framework;
 SL_REFLECT(Quarnel::Salvex::Framework::BulletSpawner) {
     using C = Quarnel::Salvex::Framework::BulletSpawner;
     t.Field("prefab", &C::prefab).Field("prefabSmartOverrides", &C::prefabSmartOverrides);
-    t.Field("mode", &C::mode).Field("position", &C::position).Field("scale", &C::scale).Field("speed", &C::speed);
+    t.Field("mode", &C::mode)
+        .Field("position", &C::position)
+        .Field("scale", &C::scale)
+        .Field("speed", &C::speed);
     t.Field("targetEnemySettings", &C::targetEnemySettings).Field("directionSettings", &C::directionSettings);
     t.Field("pointInSpaceSettings", &C::pointInSpaceSettings).Field("_spriteRenderer", &C::_spriteRenderer);
 }
@@ -113,7 +116,8 @@ GameObject* BulletSpawner::OnSpawn() {
             break;
         case Mode::PointInSpace: {
             const Vector3 q = pointInSpaceSettings.position;
-            bullet->transform()->SetRotation(QuaternionFromEuler({0, 0, std::atan2(q.y - p.y, q.x - p.x) * kRad2Deg}));
+            bullet->transform()->SetRotation(
+                QuaternionFromEuler({0, 0, std::atan2(q.y - p.y, q.x - p.x) * kRad2Deg}));
             SetVelocity(bullet, (q - p) * s, false);
             break;
         }

@@ -64,8 +64,8 @@ private:
 
 }  // namespace Quarnel::Salvex::Framework
 
-SL_ENUM(Quarnel::Salvex::Framework::BulletSpawner::Mode, {"TargetPlayer", 0}, {"TargetEnemy", 1}, {"Random", 2},
-        {"Direction", 3}, {"PointInSpace", 4})
+SL_ENUM(Quarnel::Salvex::Framework::BulletSpawner::Mode, {"TargetPlayer", 0}, {"TargetEnemy", 1},
+        {"Random", 2}, {"Direction", 3}, {"PointInSpace", 4})
 
 SL_STRUCT(Quarnel::Salvex::Framework::BulletSpawner::TargetEnemySettings) {
     using C = Quarnel::Salvex::Framework::BulletSpawner::TargetEnemySettings;

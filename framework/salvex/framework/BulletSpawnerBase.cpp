@@ -21,7 +21,9 @@ BulletSpawnerBase* BulletSpawnerBase::GetSpawner(const std::string& id) {
     return nullptr;
 }
 
-void BulletSpawnerBase::Awake() { _spawners.emplace_back(this); }
+void BulletSpawnerBase::Awake() {
+    _spawners.emplace_back(this);
+}
 
 void BulletSpawnerBase::OnDestroy() {
     const auto it = std::find_if(_spawners.begin(), _spawners.end(),
@@ -33,7 +35,9 @@ void BulletSpawnerBase::LateUpdate() {
     if (automatically) UpdateSpawner();
 }
 
-GameObject* BulletSpawnerBase::OnSpawn() { return nullptr; }
+GameObject* BulletSpawnerBase::OnSpawn() {
+    return nullptr;
+}
 
 void BulletSpawnerBase::UpdateSpawner() {
     if (timer.Update()) OnSpawn();

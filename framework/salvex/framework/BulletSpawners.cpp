@@ -19,7 +19,8 @@ namespace Quarnel::Salvex::Framework {
 void BulletSpawners::Awake() {
     BulletSpawnerBase::Awake();
     DeactivateSceneTemplate(prefab.get());
-    for (const SpawnPoints& point : spawnPoints) DeactivateSceneTemplate(point.alternativeSettings.prefab.get());
+    for (const SpawnPoints& point : spawnPoints)
+        DeactivateSceneTemplate(point.alternativeSettings.prefab.get());
 }
 
 void BulletSpawners::Fire(const SpawnPoints& point) {

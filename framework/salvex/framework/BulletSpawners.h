@@ -55,7 +55,9 @@ private:
 
 SL_STRUCT(Quarnel::Salvex::Framework::BulletSpawners::AlternativeSettings) {
     using C = Quarnel::Salvex::Framework::BulletSpawners::AlternativeSettings;
-    t.Field("prefab", &C::prefab).Field("bulletSpeed", &C::bulletSpeed).Field("audioProperties", &C::audioProperties);
+    t.Field("prefab", &C::prefab)
+        .Field("bulletSpeed", &C::bulletSpeed)
+        .Field("audioProperties", &C::audioProperties);
 }
 SL_STRUCT(Quarnel::Salvex::Framework::BulletSpawners::SpawnPoints) {
     using C = Quarnel::Salvex::Framework::BulletSpawners::SpawnPoints;

@@ -23,7 +23,9 @@ void CollisionAudio::Play(const std::string& material1, const std::string& mater
     }
 }
 
-void CollisionAudio::OnEnable() { _collisionSound.emplace_back(this); }
+void CollisionAudio::OnEnable() {
+    _collisionSound.emplace_back(this);
+}
 
 void CollisionAudio::OnDisable() {
     const auto it = std::find_if(_collisionSound.begin(), _collisionSound.end(),

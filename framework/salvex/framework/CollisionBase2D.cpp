@@ -19,7 +19,9 @@ void CollisionBase2D::OnEnable() {
     CollisionMonitor2D::Add(group, this);
 }
 
-void CollisionBase2D::OnDisable() { CollisionMonitor2D::Remove(group, this); }
+void CollisionBase2D::OnDisable() {
+    CollisionMonitor2D::Remove(group, this);
+}
 
 void CollisionBase2D::OnCollision(CollisionBase2D&) {}
 

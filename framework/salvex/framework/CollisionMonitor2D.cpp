@@ -58,7 +58,9 @@ bool CollisionMonitor2D::_Check(const std::vector<Ref<Collider2D>>& colliders1,
     return false;
 }
 
-void CollisionMonitor2D::LateUpdate() { _Check(); }
+void CollisionMonitor2D::LateUpdate() {
+    _Check();
+}
 
 bool CollisionMonitor2D::IsValid(const Entry& e) {
     const CollisionBase2D* m = e.member.get();

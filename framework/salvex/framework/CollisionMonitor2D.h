@@ -67,7 +67,8 @@ private:
     static uint64_t VersionOf(const Entry& e);
     // Takes the boxes of `entries` again where their transforms moved; true if any did.
     static bool Remeasure(std::vector<Entry>& entries, std::vector<OverlapGrid::Box>& boxes);
-    static void Snapshot(const Group& group, std::vector<Entry>& entries, std::vector<OverlapGrid::Box>& boxes);
+    static void Snapshot(const Group& group, std::vector<Entry>& entries,
+                         std::vector<OverlapGrid::Box>& boxes);
 
     std::vector<Entry> first_, second_;
     std::vector<OverlapGrid::Box> firstBoxes_, secondBoxes_;

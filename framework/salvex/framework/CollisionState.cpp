@@ -147,7 +147,9 @@ void CollisionState::Kill() {
     Destroy(Behaviour::gameObject());
 }
 
-void CollisionState::OnOutro() { outroSettings.Play(*this); }
+void CollisionState::OnOutro() {
+    outroSettings.Play(*this);
+}
 
 // ---- contact -------------------------------------------------------------------------
 
@@ -185,7 +187,8 @@ void CollisionState::OnCollision(CollisionBase2D& collision) {
     b.DoDamage(integrityA);
     if (a.structuralIntegrity() > 0) a.Ghost();
     if (b.structuralIntegrity() > 0) b.Ghost();
-    if (a.structuralIntegrity() > 0 || b.structuralIntegrity() > 0) CollisionAudio::Play(a.material(), b.material());
+    if (a.structuralIntegrity() > 0 || b.structuralIntegrity() > 0)
+        CollisionAudio::Play(a.material(), b.material());
     if (a.playerIndex >= 0 && b.structuralIntegrity() == 0) a.Credit(b);
     if (b.playerIndex >= 0 && a.structuralIntegrity() == 0) b.Credit(a);
 }

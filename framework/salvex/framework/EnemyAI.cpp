@@ -33,10 +33,14 @@ void EnemyAI::Update() {
     Transform& t = *transform();
     const float dt = Time::deltaTime();
     switch (mode) {
-        case Mode::Cruiser: return Cruiser(t, dt);
-        case Mode::HomingMissile: return HomingMissile(t, dt);
-        case Mode::Magnet: return Magnet(t, dt);
-        case Mode::Tailer: return Tailer(t, dt);
+        case Mode::Cruiser:
+            return Cruiser(t, dt);
+        case Mode::HomingMissile:
+            return HomingMissile(t, dt);
+        case Mode::Magnet:
+            return Magnet(t, dt);
+        case Mode::Tailer:
+            return Tailer(t, dt);
     }
 }
 
@@ -65,8 +69,10 @@ void EnemyAI::HomingMissile(Transform& t, float dt) {
         h.intro -= dt;
         if (h.intro < 0) h.intro = 0;
     } else {
-        if (const GameObject* goal = target.get()) h._direction = goal->transform()->position() - t.position();
-        const Quaternion wanted = QuaternionFromEuler({0, 0, std::atan2(h._direction.y, h._direction.x) * kRad2Deg});
+        if (const GameObject* goal = target.get())
+            h._direction = goal->transform()->position() - t.position();
+        const Quaternion wanted =
+            QuaternionFromEuler({0, 0, std::atan2(h._direction.y, h._direction.x) * kRad2Deg});
         const Quaternion current = t.rotation();
         const float cosHalf = std::fabs(glm::dot(current, wanted));
         const float apart = cosHalf >= 1 ? 0.f : 2.f * std::acos(cosHalf) * kRad2Deg;
@@ -115,7 +121,8 @@ void EnemyAI::Tailer(Transform& t, float dt) {
 
 void EnemyAI::Validate(DataChecker& check) const {
     const CruiserSettings& c = cruiserSettings;
-    if (c.maxSpeed < c.minSpeed) check.Warning("cruiserSettings: maxSpeed is below minSpeed; every kick is minSpeed");
+    if (c.maxSpeed < c.minSpeed)
+        check.Warning("cruiserSettings: maxSpeed is below minSpeed; every kick is minSpeed");
     if (c.maxReflex < c.minReflex) check.Warning("cruiserSettings: maxReflex is below minReflex");
     if (magnetSettings.maxSpeed < 0) check.Warning("magnetSettings: maxSpeed is negative");
 }

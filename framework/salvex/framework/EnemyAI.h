@@ -80,7 +80,8 @@ private:
 
 }  // namespace Quarnel::Salvex::Framework
 
-SL_ENUM(Quarnel::Salvex::Framework::EnemyAI::Mode, {"Cruiser", 0}, {"HomingMissile", 1}, {"Magnet", 2}, {"Tailer", 3})
+SL_ENUM(Quarnel::Salvex::Framework::EnemyAI::Mode, {"Cruiser", 0}, {"HomingMissile", 1}, {"Magnet", 2},
+        {"Tailer", 3})
 
 SL_STRUCT(Quarnel::Salvex::Framework::EnemyAI::CruiserSettings) {
     using C = Quarnel::Salvex::Framework::EnemyAI::CruiserSettings;
@@ -90,7 +91,9 @@ SL_STRUCT(Quarnel::Salvex::Framework::EnemyAI::CruiserSettings) {
 SL_STRUCT(Quarnel::Salvex::Framework::EnemyAI::HomingMissileSettings) {
     using C = Quarnel::Salvex::Framework::EnemyAI::HomingMissileSettings;
     t.Field("intro", &C::intro).Field("introSpeed", &C::introSpeed).Field("speed", &C::speed);
-    t.Field("rotationSpeed", &C::rotationSpeed).Field("friction", &C::friction).Field("_direction", &C::_direction);
+    t.Field("rotationSpeed", &C::rotationSpeed)
+        .Field("friction", &C::friction)
+        .Field("_direction", &C::_direction);
 }
 SL_STRUCT(Quarnel::Salvex::Framework::EnemyAI::MagnetSettings) {
     using C = Quarnel::Salvex::Framework::EnemyAI::MagnetSettings;

@@ -55,17 +55,23 @@ NumberText NumberText::ParseNumber(std::string_view text) {
 
 float NumberText::DrawFloat(float fallback) const {
     switch (kind) {
-        case Kind::Number: return low;
-        case Kind::Range: return engine::Random::Range(low, high);
-        default: return fallback;
+        case Kind::Number:
+            return low;
+        case Kind::Range:
+            return engine::Random::Range(low, high);
+        default:
+            return fallback;
     }
 }
 
 int NumberText::DrawInt(int fallback) const {
     switch (kind) {
-        case Kind::Number: return static_cast<int>(low);
-        case Kind::Range: return engine::Random::Range(static_cast<int>(low), static_cast<int>(high));
-        default: return fallback;
+        case Kind::Number:
+            return static_cast<int>(low);
+        case Kind::Range:
+            return engine::Random::Range(static_cast<int>(low), static_cast<int>(high));
+        default:
+            return fallback;
     }
 }
 

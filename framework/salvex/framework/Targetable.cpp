@@ -27,7 +27,8 @@ void Targetable::OnEnable() {
 }
 
 void Targetable::OnDisable() {
-    const auto it = std::find_if(list.begin(), list.end(), [this](const Ref<Targetable>& t) { return t.get() == this; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [this](const Ref<Targetable>& t) { return t.get() == this; });
     if (it != list.end()) list.erase(it);
 }
 

@@ -23,7 +23,8 @@ public:
     // The target for a TargetEnemy bullet fired from `source`: the nearest candidate (the
     // earlier on a tie), or with `toughestFirst` one that is both tougher and nearer than
     // the choice so far. A `targetRange` of 0 is unlimited. None without candidates.
-    static engine::GameObject* GetClosest(const engine::GameObject* source, bool toughestFirst, float targetRange);
+    static engine::GameObject* GetClosest(const engine::GameObject* source, bool toughestFirst,
+                                          float targetRange);
 
     void Awake() override;
     void OnEnable() override;

@@ -140,14 +140,16 @@ TEST_F(EmitterTest, TextsThatAreNeitherNumberNorRangeFallBackWithAWarning) {
         const char* text;
         float ttl;
     };
-    for (const Case& c : std::vector<Case>{{"abc", 3000}, {"5..", 3000}, {"3..1", 3000}, {"2,", 3000}, {" 2.5 ", 2.5f}}) {
+    for (const Case& c :
+         std::vector<Case>{{"abc", 3000}, {"5..", 3000}, {"3..1", 3000}, {"2,", 3000}, {" 2.5 ", 2.5f}}) {
         engine::LogCapture log;
         P::Emitter* e = MakeEmitter();
         e->particles = "1";
         e->ttl = c.text;
         e->Play({}, nullptr, 1, 0);
         EXPECT_FLOAT_EQ(LiveParticles(e).at(0)->GetComponent<P::Particle>()->ttl, c.ttl) << c.text;
-        EXPECT_EQ(log.Contains("is neither a number nor a range", engine::LogLevel::Warning), c.ttl == 3000) << c.text;
+        EXPECT_EQ(log.Contains("is neither a number nor a range", engine::LogLevel::Warning), c.ttl == 3000)
+            << c.text;
     }
 }
 

@@ -34,7 +34,9 @@ GameObject* Template(const std::string& name = "Ship") {
     return t;
 }
 
-std::vector<GameObject*> Spawned() { return GameObject::FindGameObjectsWithTag("Spawned"); }
+std::vector<GameObject*> Spawned() {
+    return GameObject::FindGameObjectsWithTag("Spawned");
+}
 
 class SpawnersTest : public ::testing::Test {
 protected:
@@ -46,7 +48,8 @@ protected:
         cam->transform()->SetPosition({0, 0, -10});
         cam->AddComponent<engine::Camera>()->orthographicSize = 5;
     }
-    S::SimpleSpawner* Spawner(int counter, float delay, S::SimpleSpawner::StartPosition where, bool track = false) {
+    S::SimpleSpawner* Spawner(int counter, float delay, S::SimpleSpawner::StartPosition where,
+                              bool track = false) {
         GameObject* go = GameObject::Create("Spawner");
         go->SetActive(false);
         auto* s = go->AddComponent<S::SimpleSpawner>();
@@ -186,7 +189,8 @@ TEST_F(SpawnersTest, ADefaultPortalOpensOnceGrowsItsObjectInClosesAndGoes) {
     EXPECT_NE(ship->GetComponent<Quarnel::Spawners::Portal::Intro>(), nullptr);
     fw.Step(200);
     EXPECT_NEAR(ship->transform()->localScale().x, 1, 1e-4);
-    EXPECT_EQ(ship->GetComponent<Quarnel::Spawners::Portal::Intro>(), nullptr) << "the grow-in removes itself";
+    EXPECT_EQ(ship->GetComponent<Quarnel::Spawners::Portal::Intro>(), nullptr)
+        << "the grow-in removes itself";
     fw.Step(300);
     EXPECT_FALSE(portalObject) << "closed for good and destroyed";
     EXPECT_EQ(Spawned().size(), 1u);

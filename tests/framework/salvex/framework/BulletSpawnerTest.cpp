@@ -30,9 +30,13 @@ GameObject* BulletTemplate(bool withBase = true) {
     return t;
 }
 
-std::vector<GameObject*> Bullets() { return GameObject::FindGameObjectsWithTag("Bullet"); }
+std::vector<GameObject*> Bullets() {
+    return GameObject::FindGameObjectsWithTag("Bullet");
+}
 
-Vector3 Velocity(GameObject* bullet) { return bullet->GetComponent<S::BulletBase>()->velocity; }
+Vector3 Velocity(GameObject* bullet) {
+    return bullet->GetComponent<S::BulletBase>()->velocity;
+}
 
 template <class Gun>
 Gun* MakeGun(GameObject* prefab, Vector3 at = {0, 0, 0}) {
@@ -187,7 +191,8 @@ TEST_F(BulletSpawnerTest, AVolleyFiresThePointsOfItsGroupAlongTheirAngles) {
     EXPECT_NEAR(Velocity(bullets[0]).y, 10, 1e-4);
     EXPECT_NEAR(Velocity(bullets[1]).x, 4, 1e-4);
     EXPECT_NEAR(bullets[1]->transform()->position().y, 1, 1e-4);
-    EXPECT_EQ(bullets[0]->GetComponent<S::CollisionState>()->GetFriend(), nullptr) << "volley bullets have no friend";
+    EXPECT_EQ(bullets[0]->GetComponent<S::CollisionState>()->GetFriend(), nullptr)
+        << "volley bullets have no friend";
     gun->group = 5;
     gun->OnSpawn();
     EXPECT_EQ(Bullets().size(), 2u) << "a group that matches no point fires nothing";

@@ -152,7 +152,9 @@ TEST_F(CollisionMonitorTest, ContactsThatDeactivateMembersOrTheMonitorCutThePass
 
     e1->gameObject()->SetActive(true);
     log.clear();
-    fwtest::Recorder::onContact = [&](fwtest::Recorder&, S::CollisionBase2D&) { monitor->gameObject()->SetActive(false); };
+    fwtest::Recorder::onContact = [&](fwtest::Recorder&, S::CollisionBase2D&) {
+        monitor->gameObject()->SetActive(false);
+    };
     fw.Step();
     EXPECT_EQ(log.size(), 1u) << "nothing is reported once the monitor's object is inactive";
 }
@@ -221,7 +223,8 @@ TEST_P(PrunedPassTest, GivesTheAnswersOfThePlainLoop) {
     }
     for (int i = 0; i < 40; ++i) {
         const Vector3 at{engine::Random::Range(-4.f, 4.f), engine::Random::Range(-6.f, 6.f), 0};
-        placed.emplace_back(Member("E" + std::to_string(i), "Enemy", at, engine::Random::Range(0.3f, 1.5f)), at);
+        placed.emplace_back(Member("E" + std::to_string(i), "Enemy", at, engine::Random::Range(0.3f, 1.5f)),
+                            at);
     }
     if (c.moveOnContact)
         fwtest::Recorder::onContact = [](fwtest::Recorder& self, S::CollisionBase2D& other) {

@@ -42,8 +42,8 @@ SL_REFLECT(fwtest::EffectProbe) {}
 
 namespace {
 
-S::CollisionState* State(const std::string& name, const std::string& group, int integrity, Vector3 at = {0, 0, 0},
-                         int playerIndex = -1) {
+S::CollisionState* State(const std::string& name, const std::string& group, int integrity,
+                         Vector3 at = {0, 0, 0}, int playerIndex = -1) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition(at);
     go->AddComponent<engine::BoxCollider2D>();
@@ -66,7 +66,9 @@ S::CollisionMonitor2D* Monitor(const std::string& a = "Player", const std::strin
 
 using StateRef = engine::Ref<S::CollisionState>;
 // Destroyed, or about to be at the end of this frame.
-bool Gone(const StateRef& s) { return !s || s->gameObject()->destroyRequested(); }
+bool Gone(const StateRef& s) {
+    return !s || s->gameObject()->destroyRequested();
+}
 
 class CollisionStateTest : public ::testing::Test {
 protected:
@@ -167,8 +169,11 @@ TEST_F(CollisionStateTest, MessagesShowPointsOrTheFixedText) {
         bool enabled;
         std::string shown;
     };
-    for (const Case& c : std::vector<Case>{{50, "", true, "50+"}, {0, "", true, ""}, {0, "Boom", true, "Boom"},
-                                           {50, "Boom", true, "Boom"}, {50, "", false, ""}}) {
+    for (const Case& c : std::vector<Case>{{50, "", true, "50+"},
+                                           {0, "", true, ""},
+                                           {0, "Boom", true, "Boom"},
+                                           {50, "Boom", true, "Boom"},
+                                           {50, "", false, ""}}) {
         S::CollisionState s;
         s._points = c.points;
         s.outroSettings.messengerSettings.text = c.text;
@@ -270,7 +275,8 @@ TEST_F(CollisionStateTest, CargoDropsEveryEntryOrOneRandomPick) {
 
 TEST_F(CollisionStateTest, ContactsThatLeaveOneAlivePlayEveryMatchingSound) {
     auto* table = GameObject::Create("Sounds");
-    for (auto [m1, m2] : std::vector<std::pair<std::string, std::string>>{{"Metal", "Rock"}, {"Rock", "Metal"}, {"", "Rock"}, {"Glass", "Metal"}}) {
+    for (auto [m1, m2] : std::vector<std::pair<std::string, std::string>>{
+             {"Metal", "Rock"}, {"Rock", "Metal"}, {"", "Rock"}, {"Glass", "Metal"}}) {
         auto* entry = table->AddComponent<S::CollisionAudio>();
         entry->material1 = m1;
         entry->material2 = m2;
@@ -279,7 +285,8 @@ TEST_F(CollisionStateTest, ContactsThatLeaveOneAlivePlayEveryMatchingSound) {
     int matches = 0;
     for (const auto& e : S::CollisionAudio::_collisionSound) {
         const std::string key = e->material1 + e->material2;
-        if (!e->material1.empty() && !e->material2.empty() && (key == "MetalRock" || key == "RockMetal")) ++matches;
+        if (!e->material1.empty() && !e->material2.empty() && (key == "MetalRock" || key == "RockMetal"))
+            ++matches;
     }
     EXPECT_EQ(matches, 2);
     table->SetActive(false);

@@ -36,7 +36,9 @@ GameObject* Player(Vector3 at) {
     return go;
 }
 
-Vector3 Position(const S::EnemyAI* ai) { return ai->transform()->position(); }
+Vector3 Position(const S::EnemyAI* ai) {
+    return ai->transform()->position();
+}
 
 class EnemyAITest : public ::testing::Test {
 protected:
@@ -79,8 +81,10 @@ TEST_F(EnemyAITest, AHomingMissileFliesItsIntroStraightThenTurnsAtItsRate) {
     EXPECT_NEAR(ai->transform()->eulerAngles().z, 45, 1.0);
     fw.Step(120);
     const Vector3 toPlayer = Vector3(0, 10, 0) - Position(ai);
-    const float off = ai->transform()->eulerAngles().z - std::atan2(toPlayer.y, toPlayer.x) * engine::kRad2Deg;
-    EXPECT_NEAR(std::remainder(off, 360.f), 0, 1.6f) << "it turns at most 1.5 degrees a frame, nose on the target";
+    const float off =
+        ai->transform()->eulerAngles().z - std::atan2(toPlayer.y, toPlayer.x) * engine::kRad2Deg;
+    EXPECT_NEAR(std::remainder(off, 360.f), 0, 1.6f)
+        << "it turns at most 1.5 degrees a frame, nose on the target";
 }
 
 TEST_F(EnemyAITest, AMagnetIsPulledInWholeStepsOnlyWithinRange) {
