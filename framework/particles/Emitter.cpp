@@ -95,7 +95,10 @@ GameObject* Emitter::MakeParticle() {
     if (!sr) sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = sprite;
     sr->SetEnabled(false);
-    if (!go->GetComponent<Particle>()) go->AddComponent<Particle>();
+    // A particle template's copy woke before it had a renderer: hand it the one it has now.
+    auto* particle = go->GetComponent<Particle>();
+    if (!particle) particle = go->AddComponent<Particle>();
+    particle->_spriteRenderer = sr;
     if (hideInHierarchy) go->SetHideInHierarchy(true);
     return go;
 }

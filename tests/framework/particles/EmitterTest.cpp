@@ -9,6 +9,7 @@
 #include "framework/particles/Particle.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,23 @@ TEST_F(EmitterTest, TextsThatAreNeitherNumberNorRangeFallBackWithAWarning) {
         EXPECT_EQ(log.Contains("is neither a number nor a range", engine::LogLevel::Warning), c.ttl == 3000)
             << c.text;
     }
+}
+
+TEST_F(EmitterTest, ABurstOfTemplateParticlesIsDrawnInBatchesNotOneDrawCallEach) {
+    fw.game().AddCamera();
+    P::Emitter* e = MakeEmitter();
+    GameObject* particleTemplate = GameObject::CreateDetached("Spark");
+    particleTemplate->AddComponent<P::Particle>()->removeFromParent = true;
+    e->prefab = particleTemplate;
+    e->particles = "300";
+    e->initialize = 300;
+    e->speed = "0.5,2";
+    e->Play({0, 0, 0}, nullptr, 1, 10);
+    fw.Step(3);
+    const engine::RenderStats& stats = engine::RenderSystem::current()->stats();
+    EXPECT_GE(stats.spritesDrawn(), 300);
+    EXPECT_LT(stats.drawCalls, 20) << "sprites of one picture share their draw calls";
+    EXPECT_TRUE(LiveParticles(e).at(0)->GetComponent<P::Particle>()->removeFromParent);
 }
 
 TEST_F(EmitterTest, AGroupPlaysItsEmittersByTaskIdAtItsOwnScale) {
