@@ -71,11 +71,9 @@ void CollisionState::CargoSettings::Init() const {
 }
 
 void CollisionState::CargoSettings::Drop(GameObject* entry, const Vector3& position) const {
-    GameObject* copy = Instantiate(entry);
+    GameObject* copy = Instantiate(entry, position, entry->transform()->rotation());
     if (!copy) return;
-    copy->SetActive(false);
     Transform* t = copy->transform();
-    t->SetPosition(position);
     t->SetLocalScale(t->localScale() * scale);
     copy->SetActive(true);
 }
