@@ -13,7 +13,7 @@ WEB_BUILD ?= build-web
 # WEB=0: make test leaves the web build out (its browser test then skips).
 WEB ?= 1
 
-.PHONY: all deps configure build run test bench validate asan fuzz clean format web serve-web
+.PHONY: all deps configure build run test bench perf validate asan fuzz clean format web serve-web
 
 all: build
 
@@ -38,6 +38,12 @@ endif
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Frame cost in a real window under Xvfb, side by side with Project: Starfighter when it is
+# installed (apt install starfighter), GL and software, three rounds; then headless speed.
+PERF_ARGS ?=
+perf: build
+	@scripts/frame-cost --pair /usr/games/starfighter --headless $(PERF_ARGS)
 
 validate: build
 	$(BUILD)/starlance --data data --validate

@@ -18,6 +18,7 @@ bool quit = false;
 bool headless = false;
 int targetFps = -1;
 int vsyncCount = 1;
+Options current;
 }  // namespace
 
 int Application::Main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int Application::Main(int argc, char** argv) {
 int Application::Run(const Options& options) {
     quit = false;
     headless = options.headless;
+    current = options;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
 #ifdef __EMSCRIPTEN__
     return RunInBrowser(options);
@@ -38,6 +40,8 @@ int Application::Run(const Options& options) {
     return session.Run();
 #endif
 }
+
+const Options& Application::options() { return current; }
 
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
