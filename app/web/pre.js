@@ -75,7 +75,9 @@
     flushes: 0,           // copies finished, for the browser test
     lastError: '',
     flush: function () {
-      if (storage.refusal) return;
+      // A tab that does not own the save never writes it back: it would put back its own
+      // older copy and drop what the owning tab saved since.
+      if (storage.refusal || storage.heldElsewhere) return;
       if (storage.flushing) {
         storage.pending = true;
         return;

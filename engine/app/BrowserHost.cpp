@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/AppEvent.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/storage/BrowserStorage.h"
 #include "engine/storage/Prefs.h"
 
 #include <emscripten.h>
@@ -40,6 +41,9 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
         // pause and save now rather than at the next frame.
         DeliverAppEvent(session->world(), AppEvent::FocusLost);
         Prefs::Save();
+        // The other files of the save folder (the analytics log) go along, from the tab
+        // that owns the save only.
+        if (Prefs::IsOpen()) BrowserStorage::Flush();
         return EM_FALSE;
     }
     session->RestartFrameClock();
