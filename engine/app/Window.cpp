@@ -6,7 +6,33 @@
 
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+namespace {
+
+// Whether the window may be made at the screen's own pixel density. In the browser, a frame
+// drawn in software (no WebGL) goes onto the canvas pixel for pixel at the page's size: on
+// a high-density canvas it would fill only the top-left corner. Without WebGL the canvas
+// keeps the page's size instead (a softer picture, but all of it).
+bool CanDrawAtPixelDensity() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+               try {
+                   const c = document.createElement('canvas');
+                   return c.getContext('webgl2') || c.getContext('webgl') ? 1 : 0;
+               } catch (e) {
+                   return 0;
+               }
+           }) != 0;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -26,18 +52,21 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     // makes sense when the caller asked for one of them by name.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                                      std::strcmp(driver, "evdev") == 0);
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 ||
+                                      std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0);
     if (invisible && !(asked && *asked)) {
         error = std::string("no display available (only SDL's '") + driver +
                 "' video driver could start). Run with --headless to play without a window.";
         SDL_Quit();
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    if (CanDrawAtPixelDensity()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* w =
+        SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "). Run with --headless to play without one.";
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "). Run with --headless to play without one.";
         SDL_Quit();
         return nullptr;
     }
@@ -56,7 +85,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     const bool vsync = r && FramePacer::HasVSync(r);
     if (r && !vsync) SDL_RenderSetVSync(r, 0);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}{}", info.name, vsync ? " (vertical sync)" : "");
+    if (SDL_GetRendererInfo(r, &info) == 0)
+        Log::Info("Renderer: {}{}", info.name, vsync ? " (vertical sync)" : "");
     return std::unique_ptr<Window>(new Window(w, r, vsync));
 }
 
@@ -99,7 +129,8 @@ void Window::Pace(int targetFrameRate, bool vsync) {
     }
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const int refresh =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     pacer_.Wait(FramePacer::RateToHold(targetFrameRate, vsync, vsync_, refresh));
 }
 

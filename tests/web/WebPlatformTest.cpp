@@ -48,7 +48,8 @@ void RangesAlgorithms() {
     Check(std::ranges::any_of(numbers, [](int n) { return n > 15; }), "any_of");
     Check(!std::ranges::any_of(numbers, [](int n) { return n > 16; }), "any_of without a match");
     const auto sameLetters = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
-    Check(std::ranges::equal(std::string("Space"), std::string("space"), sameLetters), "equal with a predicate");
+    Check(std::ranges::equal(std::string("Space"), std::string("space"), sameLetters),
+          "equal with a predicate");
     Check(!std::ranges::equal(std::string("Space"), std::string("spaces"), sameLetters),
           "equal on ranges of two lengths");
 }
@@ -61,9 +62,9 @@ void DecimalsFromChars() {
         size_t used;
     };
     const Case cases[] = {
-        {"2.5", true, 2.5, 3},   {"-0.25", true, -0.25, 5}, {"1e3", true, 1000, 3}, {"7x", true, 7, 1},
-        {" 1", false, 0, 0},     {"+1", false, 0, 0},       {"", false, 0, 0},      {"abc", false, 0, 0},
-        {"0x10", true, 0, 1},    {"1e999", false, 0, 5},
+        {"2.5", true, 2.5, 3}, {"-0.25", true, -0.25, 5}, {"1e3", true, 1000, 3}, {"7x", true, 7, 1},
+        {" 1", false, 0, 0},   {"+1", false, 0, 0},       {"", false, 0, 0},      {"abc", false, 0, 0},
+        {"0x10", true, 0, 1},  {"1e999", false, 0, 5},
     };
     for (const Case& c : cases) {
         const std::string text = c.text;
@@ -73,7 +74,8 @@ void DecimalsFromChars() {
         Check(ok == c.ok, "from_chars(\"" + text + "\") succeeds: " + (c.ok ? "yes" : "no"));
         if (ok) Check(value == c.value, "from_chars(\"" + text + "\") reads " + std::to_string(c.value));
         if (ok || error == std::errc::result_out_of_range)
-            Check(static_cast<size_t>(stop - text.data()) == c.used, "from_chars(\"" + text + "\") stops right");
+            Check(static_cast<size_t>(stop - text.data()) == c.used,
+                  "from_chars(\"" + text + "\") stops right");
     }
     float f = 0;
     const std::string half = "0.5";
@@ -114,6 +116,7 @@ struct Expectation {
 
 struct FetchRun {
     std::string base;
+    std::string lostBase;
     std::unique_ptr<engine::FetchHttpClient> client;
     std::vector<Expectation> expected;
     std::vector<bool> answered;
@@ -162,10 +165,11 @@ void StartFetches() {
     run->client->Send(redirect, [redirectIndex](const engine::HttpResponse& a) {
         run->answered[redirectIndex] = true;
         const bool shown = a.outcome == engine::HttpOutcome::Ok && a.status == 302 && a.body.empty();
-        const bool hidden = a.outcome == engine::HttpOutcome::NetworkError &&
-                            a.error.find("redirect") != std::string::npos;
-        Check(shown || hidden, std::string("/redirect is not followed: ") + engine::HttpOutcomeName(a.outcome) +
-                                   " " + std::to_string(a.status) + " " + a.body);
+        const bool hidden =
+            a.outcome == engine::HttpOutcome::NetworkError && a.error.find("redirect") != std::string::npos;
+        Check(shown || hidden, std::string("/redirect is not followed: ") +
+                                   engine::HttpOutcomeName(a.outcome) + " " + std::to_string(a.status) + " " +
+                                   a.body);
     });
     // An address the client may not ask never reaches the network.
     engine::HttpRequest bad;
@@ -174,6 +178,17 @@ void StartFetches() {
     run->client->Send(bad, [badIndex](const engine::HttpResponse& a) {
         run->answered[badIndex] = true;
         Check(a.outcome == engine::HttpOutcome::InvalidAddress, "plain http elsewhere is refused");
+    });
+    // A lost network (nothing answers at the address) is a network error, not a hang.
+    engine::HttpRequest lost;
+    lost.url = run->lostBase + "/ok";
+    lost.timeoutSeconds = 10;
+    const size_t lostIndex = run->answered.size();
+    run->answered.push_back(false);
+    run->client->Send(lost, [lostIndex](const engine::HttpResponse& a) {
+        run->answered[lostIndex] = true;
+        Check(a.outcome == engine::HttpOutcome::NetworkError,
+              std::string("a server that is gone: outcome ") + engine::HttpOutcomeName(a.outcome));
     });
     // A cancelled request never calls back.
     engine::HttpRequest cancelled;
@@ -202,12 +217,14 @@ int main(int argc, char** argv) {
     RangesAlgorithms();
     DecimalsFromChars();
     PoolResource();
-    if (argc < 2) {
-        std::printf("usage: web_platform_test PORT (the local server's)\n");
+    if (argc < 3) {
+        std::printf(
+            "usage: web_platform_test PORT CLOSED_PORT (the local server's, one nothing listens on)\n");
         return 2;
     }
     run = new FetchRun;
     run->base = std::string("http://127.0.0.1:") + argv[1];
+    run->lostBase = std::string("http://127.0.0.1:") + argv[2];
     run->client = std::make_unique<engine::FetchHttpClient>(Now);
     run->started = Now();
     StartFetches();
