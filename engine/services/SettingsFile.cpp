@@ -39,9 +39,11 @@ SettingsFile::SettingsFile(const std::string& relativePath, std::initializer_lis
         return;
     }
     doc_ = std::move(*doc);
-    for (const auto& [key, value] : doc_.items())
+    for (const auto& item : doc_.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
             Error("/" + key, "unknown setting");
+    }
 }
 
 void SettingsFile::Error(const std::string& pointer, const std::string& message) {
