@@ -68,8 +68,9 @@ F::AssetBank MakeBank() {
 // 500 lines: every 25 lines a block of a heading, saved styles, a paragraph that wraps,
 // plain lines, two links, an image and an image row.
 std::string FiveHundredLines() {
-    std::string s = "font=Heading\nfontSize=56\ntextColor=1,0.8,0.3\nsaveSettings=0\nfont=\nfontSize=40\n"
-                    "textColor=0.9,0.95,1\nsaveSettings=1\n";
+    std::string s =
+        "font=Heading\nfontSize=56\ntextColor=1,0.8,0.3\nsaveSettings=0\nfont=\nfontSize=40\n"
+        "textColor=0.9,0.95,1\nsaveSettings=1\n";
     int lines = 8;
     for (int block = 0; lines < 500; ++block) {
         const std::string n = std::to_string(block);
@@ -78,7 +79,8 @@ std::string FiveHundredLines() {
             "text=Section " + n,
             "loadSettings=1",
             "text=A paragraph long enough to be wrapped at the width of the page into three or four lines of "
-            "text, as the credits and the help page have them, number " + n + ".",
+            "text, as the credits and the help page have them, number " +
+                n + ".",
             "text=Design and programming",
             "text=Ships, enemies and effects",
             "text=Sound and music|Built with SDL 2",
@@ -154,7 +156,8 @@ void BuildPage500(benchmark::State& state) {
         GameObject* page = scene.Box();
         state.ResumeTiming();
         const size_t before = bench::allocations;
-        benchmark::DoNotOptimize(U::PageEngine::ExecuteScript(page->transform(), kPage, script, bank, false, "&", "|"));
+        benchmark::DoNotOptimize(
+            U::PageEngine::ExecuteScript(page->transform(), kPage, script, bank, false, "&", "|"));
         timed += bench::allocations - before;
         state.PauseTiming();
         elements = page->transform()->childCount();
@@ -186,7 +189,9 @@ void ScrollFrame(benchmark::State& state, const std::function<void(PageScene&)>&
     state.counters["pageHeight"] = scroll->contentHeight;
 }
 
-void AutoScrollFrame500(benchmark::State& state) { ScrollFrame<U::ScrollBoxAutoScroll>(state, {}); }
+void AutoScrollFrame500(benchmark::State& state) {
+    ScrollFrame<U::ScrollBoxAutoScroll>(state, {});
+}
 BENCHMARK(AutoScrollFrame500)->Unit(benchmark::kMicrosecond);
 
 void SwipeFrame500(benchmark::State& state) {

@@ -6,6 +6,8 @@ SL_REFLECT(Quarnel::Tindral::UI::EnemiesUI) {}
 
 namespace Quarnel::Tindral::UI {
 
-void EnemiesUI::Update() { Show(Framework::GameData::progress); }
+void EnemiesUI::Update() {
+    Show(Framework::GameData::progress);
+}
 
 }  // namespace Quarnel::Tindral::UI

@@ -24,7 +24,9 @@ void GameProgressBarUI::Awake() {
     _Update();
 }
 
-void GameProgressBarUI::Update() { _Update(); }
+void GameProgressBarUI::Update() {
+    _Update();
+}
 
 void GameProgressBarUI::_Update() {
     using Framework::GameData;

@@ -14,7 +14,9 @@ SL_REFLECT(Quarnel::Tindral::UI::Link) {
 namespace Quarnel::Tindral::UI {
 
 namespace {
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 }  // namespace
 
 std::string Link::AddressOf(const std::string& link) {
@@ -26,12 +28,15 @@ bool Link::Open() {
     return Application::OpenURL(AddressOf(link));
 }
 
-void Link::OnPointerClick(const PointerEventData&) { Open(); }
+void Link::OnPointerClick(const PointerEventData&) {
+    Open();
+}
 
 void Link::Validate(DataChecker& check) const {
     const std::string address = AddressOf(link);
     if (!StartsWith(address, "http://") && !StartsWith(address, "https://"))
-        check.Warning("link '" + link + "' is not a web address (http://, https:// or www.): tapping it opens nothing");
+        check.Warning("link '" + link +
+                      "' is not a web address (http://, https:// or www.): tapping it opens nothing");
 }
 
 }  // namespace Quarnel::Tindral::UI

@@ -10,7 +10,10 @@ using namespace engine;
 
 SL_REFLECT(Quarnel::Tindral::UI::NumberTextUI) {
     using C = Quarnel::Tindral::UI::NumberTextUI;
-    t.Field("text", &C::text).Field("format", &C::format).Field("prefix", &C::prefix).Field("suffix", &C::suffix);
+    t.Field("text", &C::text)
+        .Field("format", &C::format)
+        .Field("prefix", &C::prefix)
+        .Field("suffix", &C::suffix);
 }
 
 namespace Quarnel::Tindral::UI {
@@ -35,8 +38,10 @@ void NumberTextUI::Awake() {
 }
 
 void NumberTextUI::Validate(DataChecker& check) const {
-    if (!text && !GetComponent<Text>()) check.Warning("has no text to write: set 'text' or add a Text to its object");
-    if (format > kMaxFormat) check.Warning(fmt::format("format {} is wider than {}; {} is used", format, kMaxFormat, kMaxFormat));
+    if (!text && !GetComponent<Text>())
+        check.Warning("has no text to write: set 'text' or add a Text to its object");
+    if (format > kMaxFormat)
+        check.Warning(fmt::format("format {} is wider than {}; {} is used", format, kMaxFormat, kMaxFormat));
 }
 
 std::string NumberTextUI::TextFor(int64_t number) const {

@@ -15,7 +15,9 @@ namespace Quarnel::Tindral::UI {
 using namespace engine;
 
 namespace {
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // A new element under `parent`, keeping local coordinates, centred on the page origin.
 GameObject* AddElement(Transform* parent, const std::string& name, float scale, float rotation) {
@@ -36,8 +38,8 @@ PageEngine::Preset PageEngine::InitialSettings() {
 }
 
 float PageEngine::ExecuteScript(Transform* transform, Vector2 size, const std::string& script,
-                                const Framework::AssetBank& assets, bool allCaps, const std::string& dataBreak,
-                                const std::string& lineBreak) {
+                                const Framework::AssetBank& assets, bool allCaps,
+                                const std::string& dataBreak, const std::string& lineBreak) {
     if (!transform) {
         Log::Warning("A page script was given no transform to build under; nothing is made");
         return 0;
@@ -46,14 +48,16 @@ float PageEngine::ExecuteScript(Transform* transform, Vector2 size, const std::s
     return run.Run(script);
 }
 
-bool PageEngine::_GetBool(const std::string& data) { return PageValues::Bool(data); }
+bool PageEngine::_GetBool(const std::string& data) {
+    return PageValues::Bool(data);
+}
 
 Color PageEngine::_GetColor(const std::string& data, Color color) {
     return PageValues::Colour(data, color).value_or(color);
 }
 
-std::vector<std::string> PageEngine::_FitText(const std::vector<std::string>& lines, const Font* font, int fontSize,
-                                               float width) {
+std::vector<std::string> PageEngine::_FitText(const std::vector<std::string>& lines, const Font* font,
+                                              int fontSize, float width) {
     std::vector<std::string> out;
     for (const std::string& line : lines) {
         if (line.empty()) {
@@ -93,8 +97,8 @@ Vector2 PageEngine::PreferredSize(Text* text) {
     return {width, height};
 }
 
-Text* PageEngine::_AddText(Transform* transform, const Asset<Font>& font, int size, float scale, float rotation,
-                           Color color, const std::string& text) {
+Text* PageEngine::_AddText(Transform* transform, const Asset<Font>& font, int size, float scale,
+                           float rotation, Color color, const std::string& text) {
     GameObject* go = AddElement(transform, text, scale, rotation);
     auto* t = go->AddComponent<Text>();
     t->font = font;
@@ -121,8 +125,8 @@ Image* PageEngine::_AddImage(Transform* transform, const Asset<Sprite>& sprite, 
 }
 
 float PageEngine::_AddImages(Transform* transform, const Framework::AssetBank& assets,
-                             const std::vector<std::string>& sprites, float x, float y, float space, float scale,
-                             float rotation, Color color) {
+                             const std::vector<std::string>& sprites, float x, float y, float space,
+                             float scale, float rotation, Color color) {
     std::vector<Asset<Sprite>> found;
     found.reserve(sprites.size());
     for (const std::string& name : sprites) {
@@ -141,7 +145,8 @@ float PageEngine::_AddImages(Transform* transform, const Framework::AssetBank& a
     for (size_t i = 0; i < found.size(); ++i) {
         Image* image = _AddImage(transform, found[i], scale, rotation, color);
         image->rectTransform()->anchoredPosition = centre;
-        if (i + 1 < found.size()) centre.x += scale * (found[i]->rect.width / 2 + space + found[i + 1]->rect.width / 2);
+        if (i + 1 < found.size())
+            centre.x += scale * (found[i]->rect.width / 2 + space + found[i + 1]->rect.width / 2);
     }
     return tallest;
 }
@@ -158,11 +163,14 @@ void PageEngine::_CreateLink(Text* text, const std::string& link, Color color) {
     if (StartsWith(link, "http") || StartsWith(link, "www")) AttachLink(text, link);
 }
 
-void PageEngine::Place(RectTransform* element, const std::string& alignment, float x, float y, float pageWidth,
-                       float width, float border) {
-    if (alignment == "middle") element->anchoredPosition = {x, y};
-    else if (alignment == "left") element->anchoredPosition = {x - pageWidth / 2 + width / 2 + border, y};
-    else if (alignment == "right") element->anchoredPosition = {x + pageWidth / 2 - width / 2 - border, y};
+void PageEngine::Place(RectTransform* element, const std::string& alignment, float x, float y,
+                       float pageWidth, float width, float border) {
+    if (alignment == "middle")
+        element->anchoredPosition = {x, y};
+    else if (alignment == "left")
+        element->anchoredPosition = {x - pageWidth / 2 + width / 2 + border, y};
+    else if (alignment == "right")
+        element->anchoredPosition = {x + pageWidth / 2 - width / 2 - border, y};
 }
 
 Asset<Font> PageEngine::FontAsset(const Framework::AssetBank& assets, const std::string& name) {

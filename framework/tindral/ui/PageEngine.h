@@ -116,16 +116,17 @@ public:
 
     // A text element under `transform`: overflowing both ways, centred, sized to its
     // preferred size, scaled, rotated and coloured; it takes no pointer input.
-    static engine::Text* _AddText(engine::Transform* transform, const engine::Asset<engine::Font>& font, int size,
-                                  float scale, float rotation, engine::Color color, const std::string& text);
+    static engine::Text* _AddText(engine::Transform* transform, const engine::Asset<engine::Font>& font,
+                                  int size, float scale, float rotation, engine::Color color,
+                                  const std::string& text);
     // An image element under `transform` at the sprite's native size; no pointer input.
     static engine::Image* _AddImage(engine::Transform* transform, const engine::Asset<engine::Sprite>& sprite,
                                     float scale, float rotation, engine::Color color);
     // A row of images centred on `x`, hanging below `y`, `space` pixels apart; none when
     // one sprite is missing. Returns the tallest sprite's height, or 0.
     static float _AddImages(engine::Transform* transform, const Framework::AssetBank& assets,
-                            const std::vector<std::string>& sprites, float x, float y, float space, float scale,
-                            float rotation, engine::Color color);
+                            const std::vector<std::string>& sprites, float x, float y, float space,
+                            float scale, float rotation, engine::Color color);
     // Colours `text` as a link; for an address that starts with "http" or "www" it also
     // gets a Link to that address and takes pointer input.
     static void _CreateLink(engine::Text* text, const std::string& link, engine::Color color);
@@ -142,7 +143,8 @@ public:
 
     // The font and sprite of a bank as assets elements can hold; empty when missing.
     static engine::Asset<engine::Font> FontAsset(const Framework::AssetBank& assets, const std::string& name);
-    static engine::Asset<engine::Sprite> SpriteAsset(const Framework::AssetBank& assets, const std::string& name);
+    static engine::Asset<engine::Sprite> SpriteAsset(const Framework::AssetBank& assets,
+                                                     const std::string& name);
 
     // What a designer should hear about a script before it runs: unknown keys, keys with
     // spaces, lines with several "=", values that do not read. One line per problem.

@@ -52,8 +52,12 @@ std::optional<PageKey> PageKeys::Find(std::string_view name) {
     return std::nullopt;
 }
 
-PageValueKind PageKeys::KindOf(PageKey key) { return EntryOf(key).kind; }
+PageValueKind PageKeys::KindOf(PageKey key) {
+    return EntryOf(key).kind;
+}
 
-std::string_view PageKeys::NameOf(PageKey key) { return EntryOf(key).name; }
+std::string_view PageKeys::NameOf(PageKey key) {
+    return EntryOf(key).name;
+}
 
 }  // namespace Quarnel::Tindral::UI

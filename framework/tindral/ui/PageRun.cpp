@@ -22,7 +22,9 @@ std::string PathOf(const Transform* t) {
     return path;
 }
 
-bool KnownAlignment(std::string_view a) { return a == "left" || a == "middle" || a == "right"; }
+bool KnownAlignment(std::string_view a) {
+    return a == "left" || a == "middle" || a == "right";
+}
 }  // namespace
 
 PageRun::PageRun(Transform* page, Vector2 size, const Framework::AssetBank& assets, bool allCaps,
@@ -77,21 +79,33 @@ PageRun::Flow PageRun::Apply(PageKey key, std::string_view value) {
     switch (key) {
         case PageKey::Text:
         case PageKey::TextAsset:
-        case PageKey::Link: return AddText(key, fields);
-        case PageKey::Image: return AddImage(fields);
-        case PageKey::BackgroundImage: return AddBackground(value);
-        case PageKey::ImageRow: return AddImageRow(fields[0]);
+        case PageKey::Link:
+            return AddText(key, fields);
+        case PageKey::Image:
+            return AddImage(fields);
+        case PageKey::BackgroundImage:
+            return AddBackground(value);
+        case PageKey::ImageRow:
+            return AddImageRow(fields[0]);
         case PageKey::SaveSettings:
-        case PageKey::LoadSettings: Slot(key, fields[0]); return Flow::Go;
-        default: Setting(key, fields[0]); return Flow::Go;
+        case PageKey::LoadSettings:
+            Slot(key, fields[0]);
+            return Flow::Go;
+        default:
+            Setting(key, fields[0]);
+            return Flow::Go;
     }
 }
 
 void PageRun::Setting(PageKey key, std::string_view value) {
     PageEngine::Preset& s = settings_;
     switch (key) {
-        case PageKey::VerticalSpacing: s.verticalSpacing = PageValues::Bool(value); return;
-        case PageKey::TextCropping: s.textCropping = PageValues::Bool(value); return;
+        case PageKey::VerticalSpacing:
+            s.verticalSpacing = PageValues::Bool(value);
+            return;
+        case PageKey::TextCropping:
+            s.textCropping = PageValues::Bool(value);
+            return;
         case PageKey::X:
             if (const auto v = Number(value)) x_ = s.scale * *v;
             return;
@@ -107,22 +121,28 @@ void PageRun::Setting(PageKey key, std::string_view value) {
             Color& colour = key == PageKey::TextColor   ? s.textColor
                             : key == PageKey::LinkColor ? s.linkColor
                                                         : s.imageColor;
-            if (const auto c = PageValues::Colour(value, colour)) colour = *c;
-            else Report("not a colour (r,g,b or r,g,b,a); the colour stays");
+            if (const auto c = PageValues::Colour(value, colour))
+                colour = *c;
+            else
+                Report("not a colour (r,g,b or r,g,b,a); the colour stays");
             return;
         }
         case PageKey::TextAlignment:
         case PageKey::ImageAlignment:
             (key == PageKey::TextAlignment ? s.textAlignment : s.imageAlignment) = std::string(value);
-            if (!KnownAlignment(value)) Report("not left, middle or right: the elements that follow stay at the page's centre");
+            if (!KnownAlignment(value))
+                Report("not left, middle or right: the elements that follow stay at the page's centre");
             return;
         case PageKey::Font:
             s.fontName = std::string(value);
             return;
         case PageKey::FontSize:
             if (const auto v = Whole(value)) {
-                if (*v >= 1 && *v <= PageEngine::kMaxFontSize) s.fontSize = *v;
-                else Report(fmt::format("font sizes go from 1 to {}; the size stays", PageEngine::kMaxFontSize));
+                if (*v >= 1 && *v <= PageEngine::kMaxFontSize)
+                    s.fontSize = *v;
+                else
+                    Report(
+                        fmt::format("font sizes go from 1 to {}; the size stays", PageEngine::kMaxFontSize));
             }
             return;
         case PageKey::ImageRowSpacing:
@@ -139,11 +159,14 @@ void PageRun::Setting(PageKey key, std::string_view value) {
             return;
         case PageKey::Scale:
             if (const auto v = Number(value)) {
-                if (std::fabs(*v) <= PageEngine::kMaxScale) s.scale = *v;
-                else Report(fmt::format("scales go up to {}; the scale stays", PageEngine::kMaxScale));
+                if (std::fabs(*v) <= PageEngine::kMaxScale)
+                    s.scale = *v;
+                else
+                    Report(fmt::format("scales go up to {}; the scale stays", PageEngine::kMaxScale));
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -151,7 +174,8 @@ void PageRun::Slot(PageKey key, std::string_view value) {
     const auto slot = Whole(value);
     if (!slot) return;
     if (*slot < 0 || *slot >= PageEngine::kPresetSlots)
-        return Report(fmt::format("preset slots go from 0 to {}; the line is ignored", PageEngine::kPresetSlots - 1));
+        return Report(
+            fmt::format("preset slots go from 0 to {}; the line is ignored", PageEngine::kPresetSlots - 1));
     std::optional<PageEngine::Preset>& preset = presets_[static_cast<size_t>(*slot)];
     if (key == PageKey::SaveSettings) {
         preset = settings_;
@@ -167,7 +191,8 @@ std::vector<std::string> PageRun::TextLines(PageKey key, const Fields& fields) {
     std::string text;
     if (key == PageKey::TextAsset) {
         const TextAsset* asset = assets_.GetTextAsset(std::string(fields[0]));
-        if (asset) text = PageStrings::ValidUtf8(asset->text) ? asset->text : PageStrings::RepairUtf8(asset->text);
+        if (asset)
+            text = PageStrings::ValidUtf8(asset->text) ? asset->text : PageStrings::RepairUtf8(asset->text);
     } else {
         text = std::string(fields[0]);
     }
@@ -190,7 +215,8 @@ PageRun::Flow PageRun::AddText(PageKey key, const Fields& fields) {
     std::vector<std::string> lines = TextLines(key, fields);
     const PageEngine::Preset& s = settings_;
     if (s.textCropping)
-        lines = PageEngine::_FitText(lines, font.get(), s.fontSize, size_.x - static_cast<float>(s.textBorders));
+        lines =
+            PageEngine::_FitText(lines, font.get(), s.fontSize, size_.x - static_cast<float>(s.textBorders));
     const bool link = key == PageKey::Link && fields.size() == 2;
     const float border = static_cast<float>(s.textBorders / 2);
     for (const std::string& line : lines) {
@@ -240,15 +266,18 @@ PageRun::Flow PageRun::AddImageRow(std::string_view names) {
     for (std::string_view n : PageStrings::Split(names, ',')) sprites.emplace_back(n);
     if (!Room(sprites.size())) return Flow::Stop;
     const PageEngine::Preset& s = settings_;
-    const float tallest = PageEngine::_AddImages(page_, assets_, sprites, x_, y_, static_cast<float>(s.imageRowSpacing),
-                                                 s.scale, s.rotation, s.imageColor);
+    const float tallest =
+        PageEngine::_AddImages(page_, assets_, sprites, x_, y_, static_cast<float>(s.imageRowSpacing),
+                               s.scale, s.rotation, s.imageColor);
     Advance(s.scale * tallest + LineGap());
     return Flow::Go;
 }
 
 // ---- helpers -------------------------------------------------------------------------
 
-size_t PageRun::Made() const { return static_cast<size_t>(page_->childCount()) - startChildren_; }
+size_t PageRun::Made() const {
+    return static_cast<size_t>(page_->childCount()) - startChildren_;
+}
 
 void PageRun::Advance(float step) {
     y_ -= step;
@@ -272,14 +301,17 @@ const Asset<Font>& PageRun::CurrentFont() {
 
 std::optional<float> PageRun::Number(std::string_view value) {
     const auto v = PageValues::Float(value);
-    if (!v) Report(fmt::format("not a number (with '.' for the decimal point, up to ±{:g}); the line is ignored",
-                               PageValues::kMaxMagnitude));
+    if (!v)
+        Report(fmt::format("not a number (with '.' for the decimal point, up to ±{:g}); the line is ignored",
+                           PageValues::kMaxMagnitude));
     return v;
 }
 
 std::optional<int32_t> PageRun::Whole(std::string_view value) {
     const auto v = PageValues::Int(value);
-    if (!v) Report(fmt::format("not a whole number (up to ±{:g}); the line is ignored", PageValues::kMaxMagnitude));
+    if (!v)
+        Report(
+            fmt::format("not a whole number (up to ±{:g}); the line is ignored", PageValues::kMaxMagnitude));
     return v;
 }
 

@@ -23,16 +23,20 @@ std::string ValueProblem(PageKey key, std::string_view value) {
     switch (PageKeys::KindOf(key)) {
         case PageValueKind::Float:
             return PageValues::Float(value) ? "" : "is not a number (with '.' for the decimal point)";
-        case PageValueKind::Int: return PageValues::Int(value) ? "" : "is not a whole number";
+        case PageValueKind::Int:
+            return PageValues::Int(value) ? "" : "is not a whole number";
         case PageValueKind::Colour:
             return PageValues::Colour(value, {}) ? "" : "is not a colour (r,g,b or r,g,b,a)";
         case PageValueKind::Alignment:
-            return value == "left" || value == "middle" || value == "right" ? "" : "is not left, middle or right";
+            return value == "left" || value == "middle" || value == "right" ? ""
+                                                                            : "is not left, middle or right";
         case PageValueKind::Slot: {
             const auto slot = PageValues::Int(value);
-            return slot && *slot >= 0 && *slot < PageEngine::kPresetSlots ? "" : "is not a preset slot (0 to 15)";
+            return slot && *slot >= 0 && *slot < PageEngine::kPresetSlots ? ""
+                                                                          : "is not a preset slot (0 to 15)";
         }
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -50,7 +54,8 @@ std::string LineProblem(std::string_view line, const std::string& dataBreak) {
         return fmt::format("has the unknown key '{}': the line is ignored", key);
     }
     std::string_view value = line.substr(eq + 1);
-    if (*found != PageKey::BackgroundImage && !dataBreak.empty()) value = value.substr(0, value.find(dataBreak[0]));
+    if (*found != PageKey::BackgroundImage && !dataBreak.empty())
+        value = value.substr(0, value.find(dataBreak[0]));
     const std::string problem = ValueProblem(*found, value);
     return problem.empty() ? "" : fmt::format("'{}' {}", value, problem);
 }

@@ -8,7 +8,9 @@
 namespace Quarnel::Tindral::UI::PageStrings {
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -36,10 +38,14 @@ size_t SequenceLength(std::string_view text, size_t i) {
     if (b0 < 0x80) return 1;
     size_t n = 0;
     char32_t lo = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) n = 2, lo = 0x80;
-    else if (b0 >= 0xE0 && b0 <= 0xEF) n = 3, lo = 0x800;
-    else if (b0 >= 0xF0 && b0 <= 0xF4) n = 4, lo = 0x10000;
-    else return 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        n = 2, lo = 0x80;
+    else if (b0 >= 0xE0 && b0 <= 0xEF)
+        n = 3, lo = 0x800;
+    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        n = 4, lo = 0x10000;
+    else
+        return 0;
     if (i + n > text.size()) return 0;
     char32_t cp = b0 & (0xFF >> (n + 1));
     for (size_t k = 1; k < n; ++k) {
@@ -104,7 +110,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-size_t Count(std::string_view text, char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); }
+size_t Count(std::string_view text, char c) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), c));
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;

@@ -34,7 +34,8 @@ std::optional<float> Float(std::string_view text) {
 
 std::optional<int32_t> Int(std::string_view text) {
     const auto value = Read<int32_t>(text);
-    if (!value || std::abs(static_cast<int64_t>(*value)) > static_cast<int64_t>(kMaxMagnitude)) return std::nullopt;
+    if (!value || std::abs(static_cast<int64_t>(*value)) > static_cast<int64_t>(kMaxMagnitude))
+        return std::nullopt;
     return value;
 }
 
@@ -55,6 +56,8 @@ std::optional<engine::Color> Colour(std::string_view text, engine::Color current
     return engine::Color(c[0], c[1], c[2], c[3]);
 }
 
-bool Bool(std::string_view text) { return text == "true"; }
+bool Bool(std::string_view text) {
+    return text == "true";
+}
 
 }  // namespace Quarnel::Tindral::UI::PageValues

@@ -12,7 +12,9 @@
 
 namespace Quarnel::Tindral::UI {
 
-inline bool PlayerIndexValid(int index) { return index >= 0 && index <= Framework::kMaxPlayerIndex; }
+inline bool PlayerIndexValid(int index) {
+    return index >= 0 && index <= Framework::kMaxPlayerIndex;
+}
 
 inline Framework::PlayerData* PlayerDataFor(int index) {
     return PlayerIndexValid(index) ? Framework::PlayerData::Get(index) : nullptr;

@@ -14,7 +14,9 @@ void ScoreboardUI::_Update() {
     if (const Framework::PlayerData* data = PlayerDataFor(playerIndex)) Show(data->scoreboard);
 }
 
-void ScoreboardUI::OnEnable() { _Update(); }
+void ScoreboardUI::OnEnable() {
+    _Update();
+}
 
 void ScoreboardUI::Update() {
     if (update) _Update();

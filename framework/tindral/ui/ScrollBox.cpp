@@ -24,8 +24,10 @@ SL_REFLECT(Quarnel::Tindral::UI::ScrollBox) {
 namespace Quarnel::Tindral::UI {
 
 void ScrollBox::Awake() {
-    if (auto* rt = GetComponent<RectTransform>()) size_ = rt->rect().size();
-    else Log::Warning("ScrollBox '{}' has no RectTransform: its page has no size", name());
+    if (auto* rt = GetComponent<RectTransform>())
+        size_ = rt->rect().size();
+    else
+        Log::Warning("ScrollBox '{}' has no RectTransform: its page has no size", name());
     GameObject* go = GameObject::Create("Content");
     go->transform()->SetParent(transform(), false);
     go->AddComponent<RectTransform>()->sizeDelta = {0, 0};
@@ -39,8 +41,8 @@ const std::string& ScrollBox::ChosenScript() const {
 void ScrollBox::Start() {
     GameObject* page = content_.get();
     if (!page) return;
-    contentHeight = PageEngine::ExecuteScript(page->transform(), size_, ChosenScript(), assetBank, allCaps, dataBreak,
-                                              lineBreak);
+    contentHeight = PageEngine::ExecuteScript(page->transform(), size_, ChosenScript(), assetBank, allCaps,
+                                              dataBreak, lineBreak);
     if (!start.empty()) SetPosition(start);
 }
 
@@ -93,8 +95,10 @@ bool ScrollBox::isMouseOver() {
 
 void ScrollBox::Validate(DataChecker& check) const {
     if (!GetComponent<RectTransform>()) check.Warning("has no RectTransform: its page has no size");
-    if (useExternalScript && !externalScript) check.Warning("useExternalScript is set without an externalScript: the inline script is used");
-    for (const std::string& problem : PageEngine::CheckScript(ChosenScript(), dataBreak)) check.Warning(problem);
+    if (useExternalScript && !externalScript)
+        check.Warning("useExternalScript is set without an externalScript: the inline script is used");
+    for (const std::string& problem : PageEngine::CheckScript(ChosenScript(), dataBreak))
+        check.Warning(problem);
 }
 
 void ScrollBox::DumpState(Json& out) const {

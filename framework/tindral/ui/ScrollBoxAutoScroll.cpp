@@ -28,9 +28,12 @@ void ScrollBoxAutoScroll::Update() {
 }
 
 void ScrollBoxAutoScroll::Validate(DataChecker& check) const {
-    if (!scrollBox && !GetComponent<ScrollBox>()) check.Warning("has no scroll box: set 'scrollBox' or add a ScrollBox to its object");
+    if (!scrollBox && !GetComponent<ScrollBox>())
+        check.Warning("has no scroll box: set 'scrollBox' or add a ScrollBox to its object");
 }
 
-void ScrollBoxAutoScroll::DumpState(Json& out) const { out["placed"] = placed_; }
+void ScrollBoxAutoScroll::DumpState(Json& out) const {
+    out["placed"] = placed_;
+}
 
 }  // namespace Quarnel::Tindral::UI

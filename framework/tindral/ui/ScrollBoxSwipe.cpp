@@ -19,7 +19,9 @@ constexpr float kDragGain = 10;
 constexpr float kBounce = -0.05f;
 constexpr float kDamping = 0.99f;
 
-bool IsZero(const Vector3& v) { return glm::dot(v, v) < 1e-10f; }
+bool IsZero(const Vector3& v) {
+    return glm::dot(v, v) < 1e-10f;
+}
 }  // namespace
 
 void ScrollBoxSwipe::Awake() {
@@ -58,9 +60,12 @@ void ScrollBoxSwipe::Update() {
 }
 
 void ScrollBoxSwipe::Validate(DataChecker& check) const {
-    if (!scrollBox && !GetComponent<ScrollBox>()) check.Warning("has no scroll box: set 'scrollBox' or add a ScrollBox to its object");
+    if (!scrollBox && !GetComponent<ScrollBox>())
+        check.Warning("has no scroll box: set 'scrollBox' or add a ScrollBox to its object");
 }
 
-void ScrollBoxSwipe::DumpState(Json& out) const { out["speed"] = Json::array({_speed.x, _speed.y, _speed.z}); }
+void ScrollBoxSwipe::DumpState(Json& out) const {
+    out["speed"] = Json::array({_speed.x, _speed.y, _speed.z});
+}
 
 }  // namespace Quarnel::Tindral::UI

@@ -4,7 +4,9 @@
 
 using namespace engine;
 
-SL_REFLECT(Quarnel::Tindral::UI::SpeedRunUI) { t.Field("text", &Quarnel::Tindral::UI::SpeedRunUI::text); }
+SL_REFLECT(Quarnel::Tindral::UI::SpeedRunUI) {
+    t.Field("text", &Quarnel::Tindral::UI::SpeedRunUI::text);
+}
 
 namespace Quarnel::Tindral::UI {
 
@@ -13,7 +15,9 @@ void SpeedRunUI::Awake() {
     Write();
 }
 
-void SpeedRunUI::Update() { Write(); }
+void SpeedRunUI::Update() {
+    Write();
+}
 
 void SpeedRunUI::Write() {
     // The clock advances when read, so it is read even without a text to show it on.
@@ -22,7 +26,8 @@ void SpeedRunUI::Write() {
 }
 
 void SpeedRunUI::Validate(DataChecker& check) const {
-    if (!text && !GetComponent<Text>()) check.Warning("has no text to write: set 'text' or add a Text to its object");
+    if (!text && !GetComponent<Text>())
+        check.Warning("has no text to write: set 'text' or add a Text to its object");
 }
 
 }  // namespace Quarnel::Tindral::UI

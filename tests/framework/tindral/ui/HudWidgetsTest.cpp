@@ -39,7 +39,9 @@ W* AddWidget(PageWorld& w, const std::function<void(W&)>& setup = {}) {
     return widget;
 }
 
-std::string Shown(const Behaviour* widget) { return widget->GetComponent<Text>()->text; }
+std::string Shown(const Behaviour* widget) {
+    return widget->GetComponent<Text>()->text;
+}
 
 }  // namespace
 
@@ -54,8 +56,18 @@ TEST(HudWidgetsTest, ScoreAndLivesShowTheirPlayersFiguresPadded) {
         {1234, [](U::ScoreboardUI& s) { s.format = 3; }, "1234"},
         {0, [](U::ScoreboardUI& s) { s.format = 0; }, "0"},
         {123456789, {}, "123456789"},
-        {7, [](U::ScoreboardUI& s) { s.prefix = "Score "; s.suffix = " pts"; }, "Score 00000007 pts"},
-        {42, [](U::ScoreboardUI& s) { s.playerIndex = 1; s.format = 4; }, "0042"},
+        {7,
+         [](U::ScoreboardUI& s) {
+             s.prefix = "Score ";
+             s.suffix = " pts";
+         },
+         "Score 00000007 pts"},
+        {42,
+         [](U::ScoreboardUI& s) {
+             s.playerIndex = 1;
+             s.format = 4;
+         },
+         "0042"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.shown);
@@ -70,7 +82,10 @@ TEST(HudWidgetsTest, ScoreAndLivesShowTheirPlayersFiguresPadded) {
 
     PageWorld w;
     F::PlayerData::Get(0)->lives = 3;
-    U::LivesUI* lives = AddWidget<U::LivesUI>(w, [](U::LivesUI& l) { l.prefix = "x"; l.format = 2; });
+    U::LivesUI* lives = AddWidget<U::LivesUI>(w, [](U::LivesUI& l) {
+        l.prefix = "x";
+        l.format = 2;
+    });
     w.fw.Step();
     EXPECT_EQ(Shown(lives), "x03");
     F::PlayerData::Get(0)->lives = 12;
@@ -102,12 +117,9 @@ TEST(HudWidgetsTest, EnemiesAndCompletionFollowTheLevelsProgress) {
     };
     const std::vector<Row> rows = {
         {3, 8, "3", "62%"},  // 100 - 37.5 = 62.5, truncated
-        {8, 8, "8", "0%"},
-        {0, 8, "0", "100%"},
-        {1, 3, "1", "66%"},
-        {2, 3, "2", "33%"},
-        {5, -1, "5", "0%"},  // a negative scale shows 0
-        {4, 0, "4", "before"},  // no scale yet: the text stays
+        {8, 8, "8", "0%"},     {0, 8, "0", "100%"}, {1, 3, "1", "66%"},
+        {2, 3, "2", "33%"},    {5, -1, "5", "0%"},  // a negative scale shows 0
+        {4, 0, "4", "before"},                      // no scale yet: the text stays
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.done);
@@ -140,11 +152,9 @@ TEST(HudWidgetsTest, TheProgressBarScalesAlongItsAxis) {
     };
     using M = U::GameProgressBarUI::Mode;
     const std::vector<Row> rows = {
-        {M::Vertical, false, 8, 8, {0.5f, 1, 0}},
-        {M::Vertical, true, 8, 8, {0.5f, 0, 0}},
-        {M::Horizontal, false, 3, 8, {0.375f, 0.7f, 0}},
-        {M::Horizontal, true, 3, 8, {0.625f, 0.7f, 0}},
-        {M::Horizontal, false, 12, 8, {1, 0.7f, 0}},  // clamped
+        {M::Vertical, false, 8, 8, {0.5f, 1, 0}},        {M::Vertical, true, 8, 8, {0.5f, 0, 0}},
+        {M::Horizontal, false, 3, 8, {0.375f, 0.7f, 0}}, {M::Horizontal, true, 3, 8, {0.625f, 0.7f, 0}},
+        {M::Horizontal, false, 12, 8, {1, 0.7f, 0}},    // clamped
         {M::Horizontal, false, 3, 0, {0.5f, 0.7f, 1}},  // no scale yet: untouched
     };
     for (const Row& r : rows) {

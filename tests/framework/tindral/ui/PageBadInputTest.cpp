@@ -21,7 +21,11 @@ TEST(PageBadInputTest, GarbageLinesAreIgnoredAndTheValidOnesKept) {
     PageWorld w;
     test::AddSprite(w.bank, "a", 40, 20);
     const std::string script =
-        "=\n==\n=text\ntext\ntext==\n\t\n" "\x01\x02=\x03\n" "font=\n" "verticalSpacing\n" "text=Kept\n"
+        "=\n==\n=text\ntext\ntext==\n\t\n"
+        "\x01\x02=\x03\n"
+        "font=\n"
+        "verticalSpacing\n"
+        "text=Kept\n"
         "fontSize=-5\nfontSize=99999999999\nfontSize=1.5\nscale=-1e30\nscale=1e9\nscale=nan\n"
         "y+=1e30\nx=inf\nx=-nan\nlineSpacing=1e400\ntextBorders=2147483648\nimageRowSpacing=-2147483649\n"
         "rotation=1e39\nx=0x10\ny=1,5\ntextColor=a,b,c\ntextColor=1e30,-1e30,nan\nimageColor=,,,\n"
@@ -77,7 +81,8 @@ TEST(PageBadInputTest, LongLinesAreCutAndHugeWordsAreNotBroken) {
     PageWorld w;
     LogCapture log;
     std::string word(100'000, 'w');
-    w.Run("textCropping=false\ntext=" + word + "\ntextCropping=true\ntext=" + std::string(50'000, ' ') + "end");
+    w.Run("textCropping=false\ntext=" + word + "\ntextCropping=true\ntext=" + std::string(50'000, ' ') +
+          "end");
     ASSERT_FALSE(w.Elements().empty());
     EXPECT_EQ(w.Element(0)->name().size(), U::PageEngine::kMaxLineBytes);
     EXPECT_TRUE(log.Contains("a text line is cut at 4096 bytes", LogLevel::Warning));
@@ -88,8 +93,8 @@ TEST(PageBadInputTest, InvalidUtf8IsRepairedBeforeItReachesNamesAndTheDump) {
     PageWorld w;
     test::AddText(w.bank, "broken", std::string("caf\xc3\xa9 \xe2\x82 bar\xff", 13));
     LogCapture log;
-    w.Run(std::string("text=ab\xfe\xc0\xafz\ntextAsset=broken\nfont=\xf5\x80\x80\x80\ntext=after", 50), {400, 300},
-          true);
+    w.Run(std::string("text=ab\xfe\xc0\xafz\ntextAsset=broken\nfont=\xf5\x80\x80\x80\ntext=after", 50),
+          {400, 300}, true);
     ASSERT_EQ(w.Elements().size(), 3u);
     for (GameObject* e : w.Elements()) EXPECT_TRUE(U::PageStrings::ValidUtf8(e->name())) << e->name();
     EXPECT_EQ(w.Element(0)->name(), "AB\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDZ");
@@ -104,7 +109,9 @@ TEST(PageBadInputTest, ScriptChecksNameWhatTheRunIgnores) {
         "textAlignment=centre\nremark without equals\nreset\nlink=Site&https://example.com",
         "&");
     ASSERT_EQ(problems.size(), 7u);
-    EXPECT_EQ(problems[0], "page script line 2 'x = 10' has white space around its key: the line is ignored (write it without)");
+    EXPECT_EQ(
+        problems[0],
+        "page script line 2 'x = 10' has white space around its key: the line is ignored (write it without)");
     EXPECT_EQ(problems[1], "page script line 3 'txet=typo' has the unknown key 'txet': the line is ignored");
     EXPECT_EQ(problems[2], "page script line 4 'text=a=b' has more than one '=': the line is ignored");
     EXPECT_EQ(problems[3], "page script line 5 'fontSize=big' 'big' is not a whole number");

@@ -55,7 +55,9 @@ std::vector<Case> Cases(float h) {
         {"text=a=b", {}, 0},
         {"txet=Hello\nText=Hello\nHello", {}, 0},
         {"textColor=1,0,0\ntext=Hello", {{"Hello", 0, top - step, red}}, h + 2},
-        {"textColor=1,0,0,0.5\ntextColor=0,1,0\ntext=Hello", {{"Hello", 0, top - step, Color(0, 1, 0, 0.5f)}}, h + 2},
+        {"textColor=1,0,0,0.5\ntextColor=0,1,0\ntext=Hello",
+         {{"Hello", 0, top - step, Color(0, 1, 0, 0.5f)}},
+         h + 2},
         {"textColor=1,0\ntext=Hello", {{"Hello", 0, top - step}}, h + 2},
         {"textColor=1,0,0,1,1\ntext=Hello", {{"Hello", 0, top - step}}, h + 2},
         {"y+=50\ntext=Hello", {{"Hello", 0, top - 50 - step}}, 50 + h + 2},
@@ -65,19 +67,28 @@ std::vector<Case> Cases(float h) {
         {"verticalSpacing=True\ntext=Hello", {{"Hello", 0, top}}, 0},
         {"lineSpacing=5\ntext=Hello", {{"Hello", 0, top - (h / 2 + 5)}}, h + 10},
         {"textAlignment=left\ntext=Hello", {{"Hello", 0, top - step, Color::White(), 'l'}}, h + 2},
-        {"textAlignment=right\ntextBorders=11\ntext=Hello", {{"Hello", 0, top - step, Color::White(), 'r', 5}}, h + 2},
-        {"textAlignment=left\nx=30\ntextBorders=10\ntext=Hello", {{"Hello", 30, top - step, Color::White(), 'l', 5}}, h + 2},
+        {"textAlignment=right\ntextBorders=11\ntext=Hello",
+         {{"Hello", 0, top - step, Color::White(), 'r', 5}},
+         h + 2},
+        {"textAlignment=left\nx=30\ntextBorders=10\ntext=Hello",
+         {{"Hello", 30, top - step, Color::White(), 'l', 5}},
+         h + 2},
         // an alignment that is none of the three leaves the element at the page origin
         {"textAlignment=top\ntext=Hello", {{"Hello", 0, 0}}, h + 2},
         // reset: the settings go back, the font name, the cursor and the total stay
-        {"textColor=1,0,0\nscale=3\nlineSpacing=4\ny+=40\nreset\ntext=Hello", {{"Hello", 0, top - 120 - step}}, 120 + h + 2},
+        {"textColor=1,0,0\nscale=3\nlineSpacing=4\ny+=40\nreset\ntext=Hello",
+         {{"Hello", 0, top - 120 - step}},
+         120 + h + 2},
         {"reset \ntextColor=1,0,0\nreset x\ntext=Hello", {{"Hello", 0, top - step, red}}, h + 2},
         // presets keep every setting, not the cursor
         {"textColor=0,0,1\nsaveSettings=3\ntextColor=1,0,0\nscale=2\nloadSettings=3\ntext=Hello",
-         {{"Hello", 0, top - step, Color(0, 0, 1, 1)}}, h + 2},
+         {{"Hello", 0, top - step, Color(0, 0, 1, 1)}},
+         h + 2},
         {"saveSettings=0\ny+=20\nloadSettings=0\ntext=Hello", {{"Hello", 0, top - 20 - step}}, 20 + h + 2},
         {"textColor=1,0,0\nloadSettings=5\ntext=Hello", {{"Hello", 0, top - step, red}}, h + 2},
-        {"saveSettings=16\ntextColor=1,0,0\nloadSettings=16\ntext=Hello", {{"Hello", 0, top - step, red}}, h + 2},
+        {"saveSettings=16\ntextColor=1,0,0\nloadSettings=16\ntext=Hello",
+         {{"Hello", 0, top - step, red}},
+         h + 2},
         // the whole script is trimmed; a carriage return is a line break
         {"\n\n  text=Hello  \n\n", {{"Hello", 0, top - step}}, h + 2},
         {"textColor=1,0,0\r\ntext=Hello\r\n", {{"Hello", 0, top - step, red}}, h + 2},
@@ -162,11 +173,13 @@ TEST(PageEngineTest, PresetsSaveAndLoadEverySetting) {
     // Every setting changed, saved, changed again, loaded: the elements after the load
     // look as those before the second change.
     const std::string changed =
-        "imageColor=0.5,0.5,0.5\ntextColor=0,0,1\nlinkColor=0,1,0\ntextCropping=false\ntextBorders=6\nfont=Body\n"
+        "imageColor=0.5,0.5,0.5\ntextColor=0,0,1\nlinkColor=0,1,0\ntextCropping=false\ntextBorders=6\nfont="
+        "Body\n"
         "fontSize=20\nscale=2\nverticalSpacing=false\nimageRowSpacing=3\nlineSpacing=2\nrotation=45\n"
         "textAlignment=left\nimageAlignment=right\n";
     const std::string other =
-        "imageColor=1,0,0\ntextColor=1,1,0\nlinkColor=1,1,1\ntextCropping=true\ntextBorders=0\nfont=\nfontSize=40\n"
+        "imageColor=1,0,0\ntextColor=1,1,0\nlinkColor=1,1,1\ntextCropping=true\ntextBorders=0\nfont="
+        "\nfontSize=40\n"
         "scale=1\nverticalSpacing=true\nimageRowSpacing=9\nlineSpacing=1\nrotation=0\ntextAlignment=middle\n"
         "imageAlignment=left\n";
     w.Run(changed + "text=Before\nsaveSettings=15\n" + other + "loadSettings=15\ntext=After");
@@ -178,14 +191,16 @@ TEST(PageEngineTest, PresetsSaveAndLoadEverySetting) {
     EXPECT_EQ(after->fontSize, 20);
     EXPECT_EQ(w.Element(1)->transform()->localScale(), Vector3(2));
     EXPECT_NEAR(w.Element(1)->transform()->localEulerAngles().z, 45, 1e-3f);
-    EXPECT_NEAR(PageWorld::At(w.Element(1)).y, PageWorld::At(w.Element(0)).y, 1e-3f) << "vertical spacing is off";
+    EXPECT_NEAR(PageWorld::At(w.Element(1)).y, PageWorld::At(w.Element(0)).y, 1e-3f)
+        << "vertical spacing is off";
 }
 
 TEST(PageEngineTest, AnUnsavedSlotOrOneOutsideTheSixteenIsLogged) {
     PageWorld w;
     LogCapture log;
     w.Run("loadSettings=4\nsaveSettings=-1\nsaveSettings=16\nfontSize=0\nfontSize=2000\nscale=1e9\nx=abc");
-    EXPECT_TRUE(log.Contains("line 1 'loadSettings=4': no settings were saved in that slot", LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("line 1 'loadSettings=4': no settings were saved in that slot", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("line 2 'saveSettings=-1': preset slots go from 0 to 15", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("line 3 'saveSettings=16'", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("line 4 'fontSize=0': font sizes go from 1 to 512", LogLevel::Warning));
@@ -294,7 +309,8 @@ TEST(PageEngineTest, LinksTakeTheLinkColourAndOpenHttpOrWwwAddresses) {
         EXPECT_EQ(PageWorld::TextOf(e)->color, r.color);
         const auto* link = e->GetComponent<U::Link>();
         EXPECT_EQ(link != nullptr, r.target.has_value());
-        EXPECT_EQ(PageWorld::TextOf(e)->raycastTarget, r.target.has_value()) << "only links take pointer input";
+        EXPECT_EQ(PageWorld::TextOf(e)->raycastTarget, r.target.has_value())
+            << "only links take pointer input";
         if (link && r.target) EXPECT_EQ(link->link, *r.target);
     }
 }
@@ -356,7 +372,8 @@ TEST(PageEngineTest, ImagesImageRowsAndBackgroundsAreLaidOutWithTheirSpacing) {
             EXPECT_NEAR(PageWorld::At(elements[i]).y, c.images[i].y, 1e-3f) << i;
             const auto* image = elements[i]->GetComponent<Image>();
             ASSERT_NE(image, nullptr);
-            EXPECT_EQ(PageWorld::SizeOf(elements[i]), Vector2(image->sprite->rect.width, image->sprite->rect.height))
+            EXPECT_EQ(PageWorld::SizeOf(elements[i]),
+                      Vector2(image->sprite->rect.width, image->sprite->rect.height))
                 << "native size";
             EXPECT_FALSE(image->raycastTarget);
         }
@@ -401,7 +418,8 @@ TEST(PageEngineTest, NothingOfARunOutlivesIt) {
 
 TEST(PageEngineTest, ValueFormats) {
     EXPECT_TRUE(U::PageEngine::_GetBool("true"));
-    for (const char* no : {"True", "TRUE", "1", "yes", " true", ""}) EXPECT_FALSE(U::PageEngine::_GetBool(no)) << no;
+    for (const char* no : {"True", "TRUE", "1", "yes", " true", ""})
+        EXPECT_FALSE(U::PageEngine::_GetBool(no)) << no;
     const Color start(0.2f, 0.3f, 0.4f, 0.5f);
     EXPECT_EQ(U::PageEngine::_GetColor("1,0,0", start), Color(1, 0, 0, 0.5f));
     EXPECT_EQ(U::PageEngine::_GetColor("1,0,0,1", start), Color(1, 0, 0, 1));

@@ -78,8 +78,10 @@ F::AssetBank::Asset Load(const std::string& path, F::AssetBank::Kind kind) {
     a.name = F::AssetBank::Asset::NameOf(path);
     std::string error;
     const std::string full = test::kGameData + "/" + path;
-    if (kind == F::AssetBank::Kind::Font) a.ptr = Font::LoadFromFile(full, error);
-    else a.ptr = Sprite::LoadFromFile(full, error);
+    if (kind == F::AssetBank::Kind::Font)
+        a.ptr = Font::LoadFromFile(full, error);
+    else
+        a.ptr = Sprite::LoadFromFile(full, error);
     EXPECT_TRUE(a.ptr) << full << ": " << error;
     return a;
 }
@@ -113,11 +115,12 @@ TEST(PageGoldenTest, APageLayoutMatchesItsStoredImage) {
 
     F::AssetBank bank;
     bank.assets.push_back(Load("fonts/DejaVuSans-Bold.ttf", F::AssetBank::Kind::Font));
-    for (const char* sprite : {"sprites/ui/booster.svg", "sprites/powerups/power_fire.svg",
-                               "sprites/powerups/power_health.svg", "sprites/powerups/power_shield.svg",
-                               "sprites/ships/ship0.svg", "sprites/ships/ship3.svg"})
+    for (const char* sprite :
+         {"sprites/ui/booster.svg", "sprites/powerups/power_fire.svg", "sprites/powerups/power_health.svg",
+          "sprites/powerups/power_shield.svg", "sprites/ships/ship0.svg", "sprites/ships/ship3.svg"})
         bank.assets.push_back(Load(sprite, F::AssetBank::Kind::Sprite));
-    const float height = U::PageEngine::ExecuteScript(content->transform(), {340, 620}, kPage, bank, false, "&", "|");
+    const float height =
+        U::PageEngine::ExecuteScript(content->transform(), {340, 620}, kPage, bank, false, "&", "|");
     EXPECT_GT(height, 300.f);
     EXPECT_LT(height, 620.f) << "the whole page shows";
 

@@ -108,8 +108,7 @@ public:
     float LineHeight(const std::string& text = "Hello", int size = 32) {
         engine::Transform* saved = page;
         engine::Transform* probe = Box("Probe", {10, 10})->transform();
-        engine::Text* t =
-            U::PageEngine::_AddText(probe, {}, size, 1, 0, engine::Color::White(), text);
+        engine::Text* t = U::PageEngine::_AddText(probe, {}, size, 1, 0, engine::Color::White(), text);
         const float h = t->rectTransform()->sizeDelta.y;
         engine::DestroyImmediate(probe->gameObject());
         page = saved;

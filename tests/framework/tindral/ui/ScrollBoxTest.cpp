@@ -23,8 +23,8 @@ namespace {
 // A 400 × 300 box at the screen's centre (x 70-470, y 330-630 on the 540 × 960 screen)
 // holding `script`, with companion C when given; built in its first frame.
 struct Box {
-    explicit Box(PageWorld& w, const std::string& script, const std::function<void(U::ScrollBox&)>& setup = {},
-                 Vector2 size = {400, 300}) {
+    explicit Box(PageWorld& w, const std::string& script,
+                 const std::function<void(U::ScrollBox&)>& setup = {}, Vector2 size = {400, 300}) {
         RectTransform* rt = w.Box("ScrollBox", size);
         object = rt->gameObject();
         object->SetActive(false);
@@ -76,7 +76,8 @@ TEST(ScrollBoxTest, StartShowsTheNamedLineAtTheTop) {
     for (const Row& r : {Row{"Third", true}, Row{"Nothing", false}, Row{"", false}}) {
         SCOPED_TRACE(r.start);
         PageWorld w;
-        Box b(w, "text=First\ntext=Second\ntext=Third\ntext=Fourth", [&](U::ScrollBox& s) { s.start = r.start; });
+        Box b(w, "text=First\ntext=Second\ntext=Third\ntext=Fourth",
+              [&](U::ScrollBox& s) { s.start = r.start; });
         b.Show();
         w.fw.Step();
         if (!r.scrolled) {
@@ -229,7 +230,8 @@ TEST(ScrollBoxTest, TheSwipeMovesOnlyOnItsAxesOverTheBoxAndWhilePaused) {
         SwipeBox s(w, "y+=1000", [](U::ScrollBoxSwipe& sw) { sw.horizontal = true; });
         s.Down({270, 400});
         s.Move({300, 500});
-        EXPECT_NEAR(s.b.box->content()->GetComponent<RectTransform>()->anchoredPosition.x, 30 * 10 * kFrame, 1e-3f);
+        EXPECT_NEAR(s.b.box->content()->GetComponent<RectTransform>()->anchoredPosition.x, 30 * 10 * kFrame,
+                    1e-3f);
     }
     {
         PageWorld w;
