@@ -10,10 +10,7 @@ using namespace engine;
 
 SL_REFLECT(Quarnel::Tindral::UI::NumberTextUI) {
     using C = Quarnel::Tindral::UI::NumberTextUI;
-    t.Field("text", &C::text)
-        .Field("format", &C::format)
-        .Field("prefix", &C::prefix)
-        .Field("suffix", &C::suffix);
+    t.Field("format", &C::format).Field("prefix", &C::prefix).Field("suffix", &C::suffix);
 }
 
 namespace Quarnel::Tindral::UI {
@@ -33,13 +30,8 @@ void Compose(std::string& out, int64_t number, int32_t format, const std::string
 }
 }  // namespace
 
-void NumberTextUI::Awake() {
-    if (!text) text = GetComponent<Text>();
-}
-
 void NumberTextUI::Validate(DataChecker& check) const {
-    if (!text && !GetComponent<Text>())
-        check.Warning("has no text to write: set 'text' or add a Text to its object");
+    TextWidget::Validate(check);
     if (format > kMaxFormat)
         check.Warning(fmt::format("format {} is wider than {}; {} is used", format, kMaxFormat, kMaxFormat));
 }
@@ -51,10 +43,9 @@ std::string NumberTextUI::TextFor(int64_t number) const {
 }
 
 void NumberTextUI::Show(int64_t number) {
-    Text* target = text.get();
-    if (!target) return;
+    if (!text) return;
     Compose(scratch_, number, format, prefix, suffix);
-    if (target->text != scratch_) target->text = scratch_;
+    Write(scratch_);
 }
 
 }  // namespace Quarnel::Tindral::UI

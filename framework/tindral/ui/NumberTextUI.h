@@ -4,26 +4,21 @@
 // decimal, padded with leading "0" to `format` characters when `format` is above 0 (a
 // longer number is not cut), between `prefix` and `suffix`.
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
+#include "framework/tindral/ui/TextWidget.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Quarnel::Tindral::UI {
 
-class NumberTextUI : public engine::Behaviour {
-    SL_COMPONENT(NumberTextUI, engine::Behaviour)
+class NumberTextUI : public TextWidget {
+    SL_COMPONENT(NumberTextUI, TextWidget)
 public:
-    // The text written to; when not set, the Text on the same object, taken when the
-    // widget is created.
-    engine::Ref<engine::Text> text;
     // Minimum number of characters; 0 or less: no padding.
     int32_t format = 0;
     std::string prefix;
     std::string suffix;
 
-    void Awake() override;
     void Validate(engine::DataChecker& check) const override;
 
     // What a refresh with `number` writes.

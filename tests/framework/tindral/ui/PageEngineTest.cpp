@@ -311,7 +311,9 @@ TEST(PageEngineTest, LinksTakeTheLinkColourAndOpenHttpOrWwwAddresses) {
         EXPECT_EQ(link != nullptr, r.target.has_value());
         EXPECT_EQ(PageWorld::TextOf(e)->raycastTarget, r.target.has_value())
             << "only links take pointer input";
-        if (link && r.target) EXPECT_EQ(link->link, *r.target);
+        if (link && r.target) {
+            EXPECT_EQ(link->link, *r.target);
+        }
     }
 }
 

@@ -32,36 +32,32 @@ inline std::shared_ptr<const engine::Sprite> MakeSprite(const std::string& name,
     return engine::Sprite::Create(engine::TextureSource::FromPixels(name, std::move(pixels)), name);
 }
 
-inline void AddSprite(F::AssetBank& bank, const std::string& name, int width, int height) {
+// An asset of the bank, as reading a bank from data makes it.
+inline void Put(F::AssetBank& bank, F::AssetBank::Kind kind, const std::string& path,
+                std::shared_ptr<const void> asset) {
     F::AssetBank::Asset a;
-    a.kind = F::AssetBank::Kind::Sprite;
-    a.path = "sprites/" + name + ".png";
-    a.name = name;
-    a.ptr = MakeSprite(name, width, height);
+    a.kind = kind;
+    a.path = path;
+    a.name = F::AssetBank::Asset::NameOf(path);
+    a.ptr = std::move(asset);
     bank.assets.push_back(a);
+}
+
+inline void AddSprite(F::AssetBank& bank, const std::string& name, int width, int height) {
+    Put(bank, F::AssetBank::Kind::Sprite, "sprites/" + name + ".png", MakeSprite(name, width, height));
 }
 
 inline void AddText(F::AssetBank& bank, const std::string& name, const std::string& text) {
     auto asset = std::make_shared<engine::TextAsset>();
     asset->text = text;
-    F::AssetBank::Asset a;
-    a.kind = F::AssetBank::Kind::Text;
-    a.path = "pages/" + name + ".txt";
-    a.name = name;
-    a.ptr = asset;
-    bank.assets.push_back(a);
+    Put(bank, F::AssetBank::Kind::Text, "pages/" + name + ".txt", asset);
 }
 
 // DejaVu Sans again, as a font of its own under `name`.
 inline std::shared_ptr<const engine::Font> AddFont(F::AssetBank& bank, const std::string& name) {
     std::string error;
     std::shared_ptr<const engine::Font> font = engine::Font::LoadFromFile(engine::Font::kDefaultPath, error);
-    F::AssetBank::Asset a;
-    a.kind = F::AssetBank::Kind::Font;
-    a.path = "fonts/" + name + ".ttf";
-    a.name = name;
-    a.ptr = font;
-    bank.assets.push_back(a);
+    Put(bank, F::AssetBank::Kind::Font, "fonts/" + name + ".ttf", font);
     return font;
 }
 
