@@ -235,3 +235,23 @@ TEST(HudWidgetsTest, ALinkOpensItsAddressWhenTapped) {
     EXPECT_TRUE(log.Contains("Link 'Visit' opens ftp://example.com/files", LogLevel::Info));
     EXPECT_TRUE(log.Contains("Not opening 'ftp://example.com/files'", LogLevel::Warning));
 }
+
+TEST(HudWidgetsTest, TheFrameworkHudTemplateShowsTheSharedFigures) {
+    test::FrameworkWorld fw;
+    F::PlayerData::Get(0)->scoreboard = 1234;
+    F::PlayerData::Get(0)->lives = 2;
+    F::GameData::progress = 3;
+    F::GameData::progressScale = 8;
+    GameObject* hud = fw.game().Spawn("@templates/ui/framework_hud");
+    ASSERT_NE(hud, nullptr);
+    fw.Step(2);
+    const auto shown = [&](const std::string& child) {
+        return hud->transform()->Find(child)->gameObject()->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(shown("Score"), "00001234");
+    EXPECT_EQ(shown("Lives"), "Lives 2");
+    EXPECT_EQ(shown("Enemies"), "Enemies 3");
+    EXPECT_EQ(shown("Done"), "62%");
+    EXPECT_EQ(shown("SpeedRun"), "00:00:00");
+    EXPECT_NEAR(hud->transform()->Find("Progress/Fill")->localScale().x, 0.625f, 1e-5f) << "the share done";
+}
