@@ -4,7 +4,7 @@
 //   BuildPage500        ExecuteScript making the whole page under a canvas
 //   AutoScrollFrame500  a world frame (input, event system, UI, null renderer) with the
 //                       page rolling in an auto-scrolling, clipped scroll box
-//   SwipeFrame500       the same with the page carried by a swipe's momentum
+//   SwipeFrame500       the same with a finger dragging the page up and down
 // Each reports the elements made ("elements") and the heap allocations per iteration
 // ("allocs"); a scrolling frame makes none.
 
@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -169,8 +170,10 @@ void BuildPage500(benchmark::State& state) {
 }
 BENCHMARK(BuildPage500)->Unit(benchmark::kMillisecond);
 
+// A scroll box of the page with companion Mover, built and settled; `frame` runs before
+// each timed world frame (input for it).
 template <class Mover>
-void ScrollFrame(benchmark::State& state, const std::function<void(PageScene&)>& drive) {
+void ScrollFrame(benchmark::State& state, const std::function<void(PageScene&, int)>& frame) {
     PageScene scene;
     GameObject* box = scene.Box();
     box->SetActive(false);
@@ -179,11 +182,14 @@ void ScrollFrame(benchmark::State& state, const std::function<void(PageScene&)>&
     scroll->assetBank = MakeBank();
     box->AddComponent<Mover>();
     box->SetActive(true);
-    scene.Step(3);  // built, laid out, every glyph rendered once
-    if (drive) drive(scene);
+    scene.Step(3);  // built, laid out, the glyphs of the first lines rendered
+    int n = 0;
     {
         bench::AllocationCount count(state);
-        for (auto _ : state) scene.Step();
+        for (auto _ : state) {
+            if (frame) frame(scene, n++);
+            scene.Step();
+        }
     }
     state.counters["elements"] = scroll->content()->transform()->childCount();
     state.counters["pageHeight"] = scroll->contentHeight;
@@ -195,14 +201,11 @@ void AutoScrollFrame500(benchmark::State& state) {
 BENCHMARK(AutoScrollFrame500)->Unit(benchmark::kMicrosecond);
 
 void SwipeFrame500(benchmark::State& state) {
-    // A fast fling up: the momentum then carries the page down the whole run.
-    ScrollFrame<U::ScrollBoxSwipe>(state, [](PageScene& scene) {
-        scene.input.PointerDown(0, {270, 400});
-        scene.Step();
-        scene.input.PointerMove(0, {270, 560});
-        scene.Step();
-        scene.input.PointerUp(0, {270, 560});
-        scene.Step();
+    // A finger held on the page, moving up and down by 40 pixels every frame: the page
+    // follows it every frame.
+    ScrollFrame<U::ScrollBoxSwipe>(state, [](PageScene& scene, int n) {
+        if (n == 0) scene.input.PointerDown(0, {270, 480});
+        scene.input.PointerMove(0, {270, n % 2 ? 440.f : 520.f});
     });
 }
 BENCHMARK(SwipeFrame500)->Unit(benchmark::kMicrosecond);
