@@ -5,6 +5,7 @@
 //   AutoScrollFrame500  a world frame (input, event system, UI, null renderer) with the
 //                       page rolling in an auto-scrolling, clipped scroll box
 //   SwipeFrame500       the same with a finger dragging the page up and down
+//   AutoScrollFrame500Software  the rolling page drawn by the software renderer
 // Each reports the elements made ("elements") and the heap allocations per iteration
 // ("allocs"); a scrolling frame makes none.
 
@@ -19,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureSource.h"
 #include "engine/ui/Canvas.h"
@@ -113,7 +115,8 @@ std::string FiveHundredLines() {
 }
 
 struct PageScene {
-    PageScene() {
+    explicit PageScene(std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>(540, 960))
+        : render(std::move(backend)) {
         Screen::SetSize(540, 960);
         world.CreateScene("Bench", 0);
         world.AddSystem(&input);
@@ -142,7 +145,7 @@ struct PageScene {
     World world;
     InputSystem input;
     UiSystem ui;
-    RenderSystem render{std::make_unique<NullBackend>(540, 960)};
+    RenderSystem render;
     Transform* canvas = nullptr;
 };
 
@@ -173,8 +176,9 @@ BENCHMARK(BuildPage500)->Unit(benchmark::kMillisecond);
 // A scroll box of the page with companion Mover, built and settled; `frame` runs before
 // each timed world frame (input for it).
 template <class Mover>
-void ScrollFrame(benchmark::State& state, const std::function<void(PageScene&, int)>& frame) {
-    PageScene scene;
+void ScrollFrame(benchmark::State& state, const std::function<void(PageScene&, int)>& frame,
+                 std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>(540, 960)) {
+    PageScene scene(std::move(backend));
     GameObject* box = scene.Box();
     box->SetActive(false);
     auto* scroll = box->AddComponent<U::ScrollBox>();
@@ -199,6 +203,11 @@ void AutoScrollFrame500(benchmark::State& state) {
     ScrollFrame<U::ScrollBoxAutoScroll>(state, {});
 }
 BENCHMARK(AutoScrollFrame500)->Unit(benchmark::kMicrosecond);
+
+void AutoScrollFrame500Software(benchmark::State& state) {
+    ScrollFrame<U::ScrollBoxAutoScroll>(state, {}, std::make_unique<OffscreenBackend>(540, 960));
+}
+BENCHMARK(AutoScrollFrame500Software)->Unit(benchmark::kMicrosecond);
 
 void SwipeFrame500(benchmark::State& state) {
     // A finger held on the page, moving up and down by 40 pixels every frame: the page
