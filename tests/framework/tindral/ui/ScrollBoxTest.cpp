@@ -71,24 +71,34 @@ TEST(ScrollBoxTest, ThePageIsBuiltIntoTheContentBeforeTheFirstFrame) {
 TEST(ScrollBoxTest, StartShowsTheNamedLineAtTheTop) {
     struct Row {
         std::string start;
-        bool scrolled;
+        int element;  // the child expected at the top, -1 for none
+        float half;   // how far its top lies above its centre
     };
-    for (const Row& r : {Row{"Third", true}, Row{"Nothing", false}, Row{"", false}}) {
+    // Third is a left-aligned line (its centre left of the page's middle): the page still
+    // keeps its x, so nothing of it leaves the box sideways. The logo is an image 60 high:
+    // with no font size, half its height puts its top edge at the box's top.
+    for (const Row& r : {Row{"Third", 2, 16}, Row{"logo", 4, 30}, Row{"Nothing", -1, 0}, Row{"", -1, 0}}) {
         SCOPED_TRACE(r.start);
         PageWorld w;
-        Box b(w, "text=First\ntext=Second\ntext=Third\ntext=Fourth",
-              [&](U::ScrollBox& s) { s.start = r.start; });
+        test::AddSprite(w.bank, "logo", 100, 60);
+        Box b(w, "text=First\ntext=Second\ntextAlignment=left\ntext=Third\ntext=Fourth\nimage=logo",
+              [&](U::ScrollBox& s) {
+                  s.start = r.start;
+                  s.assetBank = w.bank;
+              });
         b.Show();
         w.fw.Step();
-        if (!r.scrolled) {
+        EXPECT_EQ(b.box->content()->GetComponent<RectTransform>()->anchoredPosition.x, 0);
+        if (r.element < 0) {
             EXPECT_EQ(b.box->ContentY(), 0);
             continue;
         }
-        GameObject* third = b.box->content()->transform()->GetChild(2)->gameObject();
-        const float y = PageWorld::At(third).y;
-        EXPECT_NEAR(b.box->ContentY(), 150 - y - 16, 1e-3f) << "H/2 - the line's y - half its font size";
-        // On screen the line's top (its centre plus half the font size) is at the box's top.
-        EXPECT_NEAR(b.box->ContentY() + y + 16, 150, 1e-3f);
+        GameObject* top = b.box->content()->transform()->GetChild(r.element)->gameObject();
+        ASSERT_EQ(top->name(), r.start);
+        const float y = PageWorld::At(top).y;
+        EXPECT_NEAR(b.box->ContentY(), 150 - y - r.half, 1e-3f) << "H/2 - the element's y - half its font size";
+        // On screen the element's top (its centre plus the half) is at the box's top.
+        EXPECT_NEAR(b.box->ContentY() + y + r.half, 150, 1e-3f);
     }
 }
 
