@@ -46,8 +46,8 @@ inline std::string MatchGolden(const std::string& drawn, const std::string& gold
     if (d.differing > allowed || d.mean > 1.5) {
         fs::copy_file(drawn, actual, fs::copy_options::overwrite_existing);
         std::ostringstream out;
-        out << d.differing << " pixels differ by more than " << kGoldenChannelTolerance << " (at most " << allowed
-            << " may), the largest difference is " << d.largest << ", the mean " << d.mean
+        out << d.differing << " pixels differ by more than " << kGoldenChannelTolerance << " (at most "
+            << allowed << " may), the largest difference is " << d.largest << ", the mean " << d.mean
             << " (at most 1.5); the drawn image is at " << actual;
         return out.str();
     }

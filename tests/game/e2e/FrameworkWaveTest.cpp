@@ -56,7 +56,8 @@ void ReadHud(const nlohmann::json& hud, WaveOutcome& out) {
 
 void Walk(const nlohmann::json& object, WaveOutcome& out) {
     if (IsFrameworkOfTheWave(object)) ++out.frameworkObjects;
-    if (object.value("name", "") == "FrameworkHud" && object.value("activeInHierarchy", false)) ReadHud(object, out);
+    if (object.value("name", "") == "FrameworkHud" && object.value("activeInHierarchy", false))
+        ReadHud(object, out);
     if (object.value("name", "") == "GameOverPanel") out.gameOver = object.value("active", false);
     for (const auto& c : object.value("components", nlohmann::json::array()))
         if (c.value("type", "") == "LevelManager") out.currentWave = c.value("currentWave", -1);

@@ -96,7 +96,8 @@ TEST(ScrollBoxTest, StartShowsTheNamedLineAtTheTop) {
         GameObject* top = b.box->content()->transform()->GetChild(r.element)->gameObject();
         ASSERT_EQ(top->name(), r.start);
         const float y = PageWorld::At(top).y;
-        EXPECT_NEAR(b.box->ContentY(), 150 - y - r.half, 1e-3f) << "H/2 - the element's y - half its font size";
+        EXPECT_NEAR(b.box->ContentY(), 150 - y - r.half, 1e-3f)
+            << "H/2 - the element's y - half its font size";
         // On screen the element's top (its centre plus the half) is at the box's top.
         EXPECT_NEAR(b.box->ContentY() + y + r.half, 150, 1e-3f);
     }
