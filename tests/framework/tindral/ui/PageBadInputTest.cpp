@@ -4,6 +4,7 @@
 
 #include "PageWorld.h"
 
+#include "framework/tindral/ui/Link.h"
 #include "framework/tindral/ui/PageStrings.h"
 
 #include "engine/core/Log.h"
@@ -118,4 +119,29 @@ TEST(PageBadInputTest, ScriptChecksNameWhatTheRunIgnores) {
     EXPECT_EQ(problems[4], "page script line 6 'textColor=1,0' '1,0' is not a colour (r,g,b or r,g,b,a)");
     EXPECT_EQ(problems[5], "page script line 7 'saveSettings=20' '20' is not a preset slot (0 to 15)");
     EXPECT_EQ(problems[6], "page script line 8 'textAlignment=centre' 'centre' is not left, middle or right");
+}
+
+TEST(PageBadInputTest, BreakMarkersAreTheCallersEvenWhenEmpty) {
+    struct Row {
+        std::string dataBreak, lineBreak;
+        std::vector<std::string> names;
+        bool linked;
+    };
+    const std::vector<Row> rows = {
+        {"#", "//", {"A", "B|C"}, true},                  // other markers: "|" is plain text
+        {"", "", {"A//B|C#https://example.com"}, false},  // none: one field, no marker, no hang
+        {"#&", "|", {"A//B", "C"}, true},                 // only the first character separates fields
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("'" + r.dataBreak + "' '" + r.lineBreak + "'");
+        PageWorld w;
+        w.page = w.Box("Page", {4000, 300})->transform();  // wide: no wrapping
+        U::PageEngine::ExecuteScript(w.page, {4000, 300}, "link=A//B|C#https://example.com", w.bank, false,
+                                     r.dataBreak, r.lineBreak);
+        std::vector<std::string> names;
+        for (GameObject* e : w.Elements()) names.push_back(e->name());
+        EXPECT_EQ(names, r.names);
+        ASSERT_FALSE(w.Elements().empty());
+        EXPECT_EQ(w.Element(0)->GetComponent<U::Link>() != nullptr, r.linked);
+    }
 }
