@@ -11,7 +11,7 @@ SL_REFLECT(Quarnel::Wyrmfleet::SerpentBody) {
 
 namespace Quarnel::Wyrmfleet {
 
-void SerpentBody::Update() {
+void SerpentBody::LateUpdate() {
     const Transform* leader = head.get();
     if (!leader) return;
     Transform& t = *transform();
