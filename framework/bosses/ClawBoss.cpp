@@ -56,7 +56,8 @@ void ClawBoss::Update() {
 
 bool ClawBoss::Step(const Animation& a, float dt) {
     const auto count = static_cast<int32_t>(a.sprites.size());
-    if (SpriteRenderer* r = spriteRenderer.get(); r && frame >= 0 && frame < count) r->sprite = a.sprites[frame];
+    if (SpriteRenderer* r = spriteRenderer.get(); r && frame >= 0 && frame < count)
+        r->sprite = a.sprites[frame];
     _frameTime += dt;
     if (_frameTime < a.frameTime) return false;
     _frameTime = 0;
@@ -132,9 +133,11 @@ void ClawBoss::Validate(DataChecker& check) const {
         if (a->sprites.size() < 2)
             check.Warning(fmt::format("{}: {} sprite(s); an animation shows all but its last sprite", field,
                                       a->sprites.size()));
-        if (a->frameTime <= 0) check.Warning(fmt::format("{}: frameTime {} moves on every frame", field, a->frameTime));
+        if (a->frameTime <= 0)
+            check.Warning(fmt::format("{}: frameTime {} moves on every frame", field, a->frameTime));
     }
-    if (punchingPower <= 0) check.Warning("punchingPower is not positive: the punch never reaches punchingRange");
+    if (punchingPower <= 0)
+        check.Warning("punchingPower is not positive: the punch never reaches punchingRange");
 }
 
 }  // namespace Quarnel::Wyrmfleet

@@ -77,8 +77,8 @@ void Serpent::BuildBody() {
     if (bodySettings.count <= 0) return;
     GameObject* prefab = bodySettings.prefab.get();
     if (!prefab) {
-        Log::Warning("Serpent '{}': bodySettings has a count of {} but no prefab; the serpent has no body", name(),
-                     bodySettings.count);
+        Log::Warning("Serpent '{}': bodySettings has a count of {} but no prefab; the serpent has no body",
+                     name(), bodySettings.count);
         return;
     }
     _bodyParts.reserve(static_cast<size_t>(bodySettings.count) + (tail ? 1 : 0));

@@ -90,7 +90,8 @@ void PlayerControls::Swipe(Transform& t, float dt) {
         const Vector3 pointer = T::CameraHelpers::GetMousePosition();
         const Vector2 size = T::RendererHelpers::GetSize(self);
         const Vector3 p = t.position();
-        if (T::Math2DHelpers::PointInsideRect(pointer.x, pointer.y, p.x, p.y, size.x / 2, size.y / 2, 0.5f, 0.5f))
+        if (T::Math2DHelpers::PointInsideRect(pointer.x, pointer.y, p.x, p.y, size.x / 2, size.y / 2, 0.5f,
+                                              0.5f))
             SwipeSettings::_SetSelected(self);
     } else {
         s._previous = {0, 0, 0};
@@ -154,7 +155,8 @@ void PlayerControls::Rocket(Transform& t, float dt) {
 void PlayerControls::ApplyBounds(Transform& t, Vector3* velocity) {
     const Camera* camera = Camera::main();
     if (!camera) {
-        if (!warnedNoCamera_) Log::Warning("PlayerControls '{}': there is no main camera; no bounds apply", name());
+        if (!warnedNoCamera_)
+            Log::Warning("PlayerControls '{}': there is no main camera; no bounds apply", name());
         warnedNoCamera_ = true;
         return;
     }

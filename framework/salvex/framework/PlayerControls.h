@@ -115,8 +115,8 @@ private:
 
 }  // namespace Quarnel::Salvex::Framework
 
-SL_ENUM(Quarnel::Salvex::Framework::PlayerControls::Mode, {"Swipe", 0}, {"ZigZag", 1}, {"WASD", 2}, {"Mouse", 3},
-        {"Rocket", 4})
+SL_ENUM(Quarnel::Salvex::Framework::PlayerControls::Mode, {"Swipe", 0}, {"ZigZag", 1}, {"WASD", 2},
+        {"Mouse", 3}, {"Rocket", 4})
 
 SL_STRUCT(Quarnel::Salvex::Framework::PlayerControls::SwipeSettings) {
     using C = Quarnel::Salvex::Framework::PlayerControls::SwipeSettings;

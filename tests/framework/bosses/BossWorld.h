@@ -45,7 +45,8 @@ inline std::vector<engine::Asset<engine::Sprite>> MakeSprites(int n) {
     std::vector<engine::Asset<engine::Sprite>> out(n);
     for (int i = 0; i < n; ++i) {
         const std::string name = "frame" + std::to_string(i);
-        out[i].ptr = engine::Sprite::Create(engine::TextureSource::FromPixels(name, engine::PixelBuffer(8, 8)), name);
+        out[i].ptr =
+            engine::Sprite::Create(engine::TextureSource::FromPixels(name, engine::PixelBuffer(8, 8)), name);
     }
     return out;
 }

@@ -127,8 +127,9 @@ TEST(SerpentTest, TheHeadStartsJustOutsideTheCamerasRoamingAreaOnItsSide) {
     };
     // Half-height 5 at aspect 0.5: the area is x in [-2.5, 2.5], y in [-5, 5] (times the
     // multiplier); the head has no sprite, so it counts as 1 × 1.
-    const Case cases[] = {{Start::Left, 1, -3, NAN},   {Start::Right, 1, 3, NAN},  {Start::Top, 1, NAN, 5.5f},
-                          {Start::Bottom, 1, NAN, -5.5f}, {Start::Right, 2, 5.5f, NAN}, {Start::Fixed, 1, 0.25f, 0.5f}};
+    const Case cases[] = {{Start::Left, 1, -3, NAN},    {Start::Right, 1, 3, NAN},
+                          {Start::Top, 1, NAN, 5.5f},   {Start::Bottom, 1, NAN, -5.5f},
+                          {Start::Right, 2, 5.5f, NAN}, {Start::Fixed, 1, 0.25f, 0.5f}};
     for (const Case& c : cases) {
         test::BossWorld bw;
         engine::Screen::SetPlayAspect(0);  // the whole screen, not the 9:16 play area
@@ -179,7 +180,8 @@ TEST(SerpentTest, TheHeadSteersToTheShipOrWithoutOneToRandomPointsOfItsArea) {
     GameObject* ship = bw.AddShip({2, -2, 0});
     W::Serpent* hunter = MakeSerpent([](W::Serpent& x) { x.speed = 4; });
     bw.Step();
-    EXPECT_EQ(hunter->_targetPosition, Vector3(2, -2, 0)) << "at the origin it picks its next target: the ship";
+    EXPECT_EQ(hunter->_targetPosition, Vector3(2, -2, 0))
+        << "at the origin it picks its next target: the ship";
     const float before = glm::distance(hunter->transform()->position(), ship->transform()->position());
     bw.Step(30);
     EXPECT_LT(glm::distance(hunter->transform()->position(), ship->transform()->position()), before - 1);

@@ -39,14 +39,15 @@ protected:
     PlayerControlsTest() { fw.game().AddCamera(); }
 
     // A 1.2 × 1.2 ship (a registered player unless told otherwise).
-    S::PlayerControls* Ship(Mode mode, Vector3 at, const std::function<void(S::PlayerControls&)>& setUp = nullptr,
+    S::PlayerControls* Ship(Mode mode, Vector3 at,
+                            const std::function<void(S::PlayerControls&)>& setUp = nullptr,
                             bool registered = true) {
         GameObject* go = GameObject::Create("Ship");
         go->transform()->SetPosition(at);
         go->SetActive(false);
         auto* r = go->AddComponent<engine::SpriteRenderer>();
-        r->SetSprite(engine::Sprite::Create(engine::TextureSource::FromPixels("ship", engine::PixelBuffer(120, 120)),
-                                            "ship"));
+        r->SetSprite(engine::Sprite::Create(
+            engine::TextureSource::FromPixels("ship", engine::PixelBuffer(120, 120)), "ship"));
         if (registered) go->AddComponent<F::PlayersGroup>();
         auto* c = go->AddComponent<S::PlayerControls>();
         c->mode = mode;
@@ -100,7 +101,8 @@ TEST_F(PlayerControlsTest, ASwipedShipFollowsTheFingerWithInertiaAndTurnsTowards
     EXPECT_GT(released, 0.5f);
     fw.Step(30);
     EXPECT_GT(At(c).y, released + 0.5f) << "it drifts on after the finger lifts";
-    EXPECT_NEAR(c->swipeSettings.velocity.y, speed * std::pow(r, 30.f), 1e-3) << "friction bleeds the drift off";
+    EXPECT_NEAR(c->swipeSettings.velocity.y, speed * std::pow(r, 30.f), 1e-3)
+        << "friction bleeds the drift off";
 }
 
 TEST_F(PlayerControlsTest, OnlyTouchingTheCentralHalfOfAnotherShipSelectsIt) {
@@ -133,7 +135,8 @@ TEST_F(PlayerControlsTest, AShipThatIsNoPlayerIsDraggedOnlyWhileNoPlayerIsRegist
 }
 
 TEST_F(PlayerControlsTest, ASwipedShipWithItsXLockedMovesOnlyUpAndFacesUp) {
-    S::PlayerControls* c = Ship(Mode::Swipe, {0, 0, 0}, [](S::PlayerControls& p) { p.swipeSettings.horizontal = false; });
+    S::PlayerControls* c =
+        Ship(Mode::Swipe, {0, 0, 0}, [](S::PlayerControls& p) { p.swipeSettings.horizontal = false; });
     Drag(Px(0, 0), {2, 8}, 40);
     EXPECT_EQ(At(c).x, 0);
     EXPECT_GT(At(c).y, 0.5f);
@@ -141,7 +144,8 @@ TEST_F(PlayerControlsTest, ASwipedShipWithItsXLockedMovesOnlyUpAndFacesUp) {
 }
 
 TEST_F(PlayerControlsTest, ASwipedShipStopsAtTheViewsRightEdgeAndLosesItsXVelocity) {
-    S::PlayerControls* c = Ship(Mode::Swipe, {3, 0, 0}, [](S::PlayerControls& p) { p.swipeSettings.rotation = false; });
+    S::PlayerControls* c =
+        Ship(Mode::Swipe, {3, 0, 0}, [](S::PlayerControls& p) { p.swipeSettings.rotation = false; });
     Drag(Px(0, 0), {30, 0}, 10, false);
     fw.Step(60);
     EXPECT_FLOAT_EQ(At(c).x, 4.5f);
