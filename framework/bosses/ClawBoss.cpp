@@ -56,7 +56,9 @@ void ClawBoss::Update() {
 
 bool ClawBoss::Step(const Animation& a, float dt) {
     const auto count = static_cast<int32_t>(a.sprites.size());
-    if (SpriteRenderer* r = spriteRenderer.get(); r && frame >= 0 && frame < count)
+    // Set only when it changes: the sprite's data path is a string, copied on each set.
+    SpriteRenderer* r = spriteRenderer.get();
+    if (r && frame >= 0 && frame < count && r->sprite.get() != a.sprites[frame].get())
         r->sprite = a.sprites[frame];
     _frameTime += dt;
     if (_frameTime < a.frameTime) return false;
