@@ -10,6 +10,7 @@
 #include "framework/salvex/framework/CollisionMonitor2D.h"
 #include "framework/salvex/framework/CollisionState.h"
 #include "framework/salvex/framework/EnemyAI.h"
+#include "framework/salvex/framework/PlayerControls.h"
 #include "framework/salvex/framework/Targetable.h"
 #include "framework/tindral/framework/AudioChannels.h"
 #include "framework/tindral/framework/AudioProperties.h"
@@ -56,6 +57,7 @@ inline void ClearFrameworkState() {
     S::Targetable::_targets.clear();
     S::BulletSpawnerBase::_spawners.clear();
     S::EnemyAI::MagnetSettings::globalPolarity = 1;
+    S::PlayerControls::SwipeSettings::_selected.reset();
     Quarnel::ParticleSystem::Emitter::_emitters.clear();
 }
 
