@@ -13,22 +13,10 @@
 using namespace engine;
 
 SL_REFLECT(AutoPilot) {
-    t.Field("maxSpeed", &AutoPilot::maxSpeed)
-        .Field("lookAhead", &AutoPilot::lookAhead)
-        .Field("margin", &AutoPilot::margin)
-        .Field("homeHeight", &AutoPilot::homeHeight)
+    t.Field("settings", &AutoPilot::settings)
         .Field("readTime", &AutoPilot::readTime)
         .Field("retryTime", &AutoPilot::retryTime)
         .Field("restartAfterGameOver", &AutoPilot::restartAfterGameOver);
-}
-
-PilotSettings AutoPilot::Settings() const {
-    PilotSettings s;
-    s.maxSpeed = maxSpeed;
-    s.lookAhead = lookAhead;
-    s.margin = margin;
-    s.homeHeight = homeHeight;
-    return s;
 }
 
 void AutoPilot::OnDisable() {
@@ -73,11 +61,15 @@ void AutoPilot::Fly(InputSystem& input) {
     const PlayerController* controller = PlayerController::instance;
     if (!view_.shipFlying || dt <= 0 || !controller) {
         finger_.Lift(input);
+        sinceLook_ = 1e9f;
         return;
     }
-    const PilotSettings settings = Settings();
-    const Vector2 to = planner_.Choose(view_, settings);
-    Vector2 move = to - view_.ship.position;
+    sinceLook_ += dt;
+    if (sinceLook_ >= settings.reactionTime) {
+        heading_ = planner_.Choose(view_, settings);
+        sinceLook_ = 0;
+    }
+    Vector2 move = heading_ - view_.ship.position;
     const float most = settings.maxSpeed * dt;
     if (const float length = glm::length(move); length > most) move *= most / length;
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

@@ -19,10 +19,7 @@
 class AutoPilot : public engine::Behaviour {
     SL_COMPONENT(AutoPilot, engine::Behaviour)
 public:
-    float maxSpeed = 9.f;
-    float lookAhead = 1.2f;
-    float margin = 0.12f;
-    float homeHeight = 1.3f;
+    PilotSettings settings;
     // Real seconds a panel is up before its button is tapped, and between two taps.
     float readTime = 1.f;
     float retryTime = 2.f;
@@ -38,13 +35,14 @@ public:
 private:
     bool PressPanels(engine::InputSystem& input);
     void Fly(engine::InputSystem& input);
-    PilotSettings Settings() const;
 
     PilotView view_;
     PilotPlanner planner_;
     PilotFinger finger_;
     PilotPanels panels_;
     PilotLayers layers_;
+    engine::Vector2 heading_{0, 0};
+    float sinceLook_ = 1e9f;
     double panelSince_ = -1;
     double nextPress_ = 0;
     engine::Button* pressedOn_ = nullptr;  // the last button tapped, while its panel stays up
