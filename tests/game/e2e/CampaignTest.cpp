@@ -1,0 +1,55 @@
+// Every level of the campaign played headless, one test case per level (so that ctest -j
+// spreads them): the autoplay pilot must win it on at least one of a few seeds, and a ship
+// left alone must lose it on at least one, so that no level is a walk-over. Every run must
+// end, won or lost, well within the time a level may take: a level that waits for ever
+// (enemies resting where no shot reaches them) fails here, naming the wave it stood in.
+// STARLANCE_LEVEL_SEEDS="1,2,3,4" picks the seeds; STARLANCE_LEVEL_REPORT=FILE appends
+// one JSON line per run (scripts/level-report writes docs/levels.md from them).
+
+#include "LevelRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Levels last 2 to 4 minutes; a run that has not ended after twice that is stuck.
+constexpr double kLimitSeconds = 480;
+
+std::string Describe(const test::LevelRun& r) {
+    return "seed " + std::to_string(r.seed) + ": " + r.result + " after " + std::to_string(r.seconds) +
+           " s in wave " + std::to_string(r.wave) + " of " + std::to_string(r.waves);
+}
+
+class CampaignTest : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(CampaignTest, ThePilotWinsItAndAShipLeftAloneLosesIt) {
+    const int level = GetParam();
+    const std::vector<uint32_t> seeds = test::CampaignSeeds();
+    ASSERT_FALSE(seeds.empty());
+    for (const bool autoplay : {true, false}) {
+        SCOPED_TRACE(autoplay ? "autoplay" : "no input");
+        std::string runs;
+        int won = 0, lost = 0;
+        for (const uint32_t seed : seeds) {
+            const test::LevelRun r = test::PlayLevel(level, seed, autoplay, kLimitSeconds);
+            runs += "\n  " + Describe(r);
+            EXPECT_NE(r.result, "stuck") << "level " << level << " did not end: " << Describe(r);
+            won += r.result == "won";
+            lost += r.result == "lost";
+        }
+        if (autoplay)
+            EXPECT_GE(won, 1) << "the pilot won level " << level << " on no seed:" << runs;
+        else
+            EXPECT_GE(lost, 1) << "level " << level << " is won with no input at all:" << runs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignTest,
+                         ::testing::Range(1, static_cast<int>(test::CampaignLevels().size()) + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
