@@ -13,6 +13,7 @@ bool quit = false;
 bool headless = false;
 int targetFps = -1;
 int vsyncCount = 1;
+Options current;
 }  // namespace
 
 int Application::Main(int argc, char** argv) {
@@ -25,10 +26,13 @@ int Application::Main(int argc, char** argv) {
 int Application::Run(const Options& options) {
     quit = false;
     headless = options.headless;
+    current = options;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     Session session(options);
     return session.Run();
 }
+
+const Options& Application::options() { return current; }
 
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }

@@ -1,9 +1,10 @@
 #include "engine/render/SpriteMeta.h"
 
+#include "engine/core/FileRead.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -63,6 +64,11 @@ struct MetaReader {
                 if (!value.is_object()) return Fail(path, "expected an object of named sprites");
                 for (auto& [name, entry] : value.items())
                     if (!Entry(entry, path + "/" + name, out.sprites[name])) return false;
+            } else if (key == "regions") {
+                if (!value.is_array()) return Fail(path, "expected a list of [x, y, width, height]");
+                for (size_t i = 0; i < value.size(); ++i)
+                    if (!Rect(value[i], path + "/" + std::to_string(i), out.regions.emplace_back()))
+                        return false;
             } else {
                 return Fail(path, "unknown key");
             }
@@ -74,9 +80,13 @@ struct MetaReader {
 }  // namespace
 
 std::optional<SpriteMeta> ReadSpriteMeta(const std::string& metaPath, std::string& error) {
-    std::ifstream in(metaPath, std::ios::binary);
-    if (!in) return SpriteMeta{};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    if (!std::filesystem::exists(metaPath, ec)) return SpriteMeta{};  // the meta file is optional
+    std::string text;
+    if (!ReadWholeFile(metaPath, text, error, kMaxJsonBytes)) {
+        error = metaPath + ": " + error;
+        return std::nullopt;
+    }
     Json doc;
     try {
         doc = Json::parse(text, nullptr, true, true);
