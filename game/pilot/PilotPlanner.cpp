@@ -59,7 +59,16 @@ Vector2 PilotPlanner::Goal(const PilotView& view, const PilotSettings& s) const 
             best = &t;
         }
     }
-    if (!best) return Clamp({ship.x * 0.9f, home}, b);
+    if (!best) {
+        // Something still to shoot but none above the ship (a mine that tails it at its own
+        // height): the ship drops to the bottom border, so that what follows it comes from
+        // above, into its line of fire.
+        const bool below = std::ranges::any_of(view.targets, [&](const PilotBody& t) {
+            return t.position.y >= b.minY && t.position.y <= b.maxY && t.position.x >= b.minX - t.half.x &&
+                   t.position.x <= b.maxX + t.half.x;
+        });
+        return Clamp({ship.x * 0.9f, below ? b.minY : home}, b);
+    }
     const float flight = std::max(0.f, best->position.y - ship.y) / std::max(view.bulletSpeed, 1.f);
     const float x = best->position.x + best->velocity.x * flight;
     return Clamp({x, home}, b);

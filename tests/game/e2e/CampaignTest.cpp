@@ -3,13 +3,16 @@
 // left alone must lose it on at least one, so that no level is a walk-over. Every run must
 // end, won or lost, well within the time a level may take: a level that waits for ever
 // (enemies resting where no shot reaches them) fails here, naming the wave it stood in.
-// STARLANCE_LEVEL_SEEDS="1,2,3,4" picks the seeds; STARLANCE_LEVEL_REPORT=FILE appends
-// one JSON line per run (scripts/level-report writes docs/levels.md from them).
+// A mode's runs stop at the first that shows what is asked (a win, a loss), so that a
+// level takes two runs when it can; STARLANCE_LEVEL_SEEDS="1,2,3,4" picks the seeds, and
+// STARLANCE_LEVEL_REPORT=FILE plays every seed and appends one JSON line per run
+// (scripts/level-report writes docs/levels.md from them).
 
 #include "LevelRuns.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -34,7 +37,10 @@ TEST_P(CampaignTest, ThePilotWinsItAndAShipLeftAloneLosesIt) {
         SCOPED_TRACE(autoplay ? "autoplay" : "no input");
         std::string runs;
         int won = 0, lost = 0;
+        const char* report = std::getenv("STARLANCE_LEVEL_REPORT");
+        const bool everySeed = report && *report;
         for (const uint32_t seed : seeds) {
+            if (!everySeed && (autoplay ? won : lost) > 0) break;
             const test::LevelRun r = test::PlayLevel(level, seed, autoplay, kLimitSeconds);
             runs += "\n  " + Describe(r);
             EXPECT_NE(r.result, "stuck") << "level " << level << " did not end: " << Describe(r);
