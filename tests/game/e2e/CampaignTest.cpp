@@ -6,7 +6,8 @@
 // A mode's runs stop at the first that shows what is asked (a win, a loss), so that a
 // level takes two runs when it can; STARLANCE_LEVEL_SEEDS="1,2,3,4" picks the seeds, and
 // STARLANCE_LEVEL_REPORT=FILE plays every seed and appends one JSON line per run
-// (scripts/level-report writes docs/levels.md from them).
+// (scripts/level-report writes docs/levels.md from them); STARLANCE_LEVEL_MODE=autoplay
+// or none plays only that mode.
 
 #include "LevelRuns.h"
 
@@ -34,6 +35,7 @@ TEST_P(CampaignTest, ThePilotWinsItAndAShipLeftAloneLosesIt) {
     const std::vector<uint32_t> seeds = test::CampaignSeeds();
     ASSERT_FALSE(seeds.empty());
     for (const bool autoplay : {true, false}) {
+        if (!test::CampaignModeWanted(autoplay)) continue;
         SCOPED_TRACE(autoplay ? "autoplay" : "no input");
         std::string runs;
         int won = 0, lost = 0;

@@ -79,6 +79,13 @@ inline std::vector<uint32_t> CampaignSeeds() {
     return {first, first + 1, first + 2};
 }
 
+// STARLANCE_LEVEL_MODE ("autoplay" or "none") plays only that mode; both by default.
+inline bool CampaignModeWanted(bool autoplay) {
+    const char* mode = std::getenv("STARLANCE_LEVEL_MODE");
+    if (!mode || !*mode) return true;
+    return std::string(mode) == (autoplay ? "autoplay" : "none");
+}
+
 // Plays `level` (1-based) from a fresh store that has reached it.
 inline LevelRun PlayLevel(int level, uint32_t seed, bool autoplay, double limitSeconds) {
     LevelRun run;
