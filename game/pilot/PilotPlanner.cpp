@@ -9,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array<float, 15> kSideways{-4.f, -3.f, -2.25f, -1.5f, -1.f, -0.6f, -0.3f, 0.f,
-                                          0.3f,  0.6f, 1.f,    1.5f,  2.25f, 3.f, 4.f};
+constexpr std::array<float, 15> kSideways{-4.f, -3.f, -2.25f, -1.5f, -1.f,  -0.6f, -0.3f, 0.f,
+                                          0.3f, 0.6f, 1.f,    1.5f,  2.25f, 3.f,   4.f};
 constexpr std::array<float, 4> kUpDown{-1.2f, 0.f, 1.2f, 2.4f};
 // A hit costs far more than any distance to the goal; a hit sooner more than one later.
 constexpr float kHitCost = 1000.f;
@@ -52,8 +52,8 @@ Vector2 PilotPlanner::Goal(const PilotView& view, const PilotSettings& s) const 
     for (const PilotBody& t : view.targets) {
         if (t.position.y > b.maxY + 1.5f || t.position.y < ship.y + 0.5f) continue;
         if (t.position.x < b.minX - t.half.x || t.position.x > b.maxX + t.half.x) continue;
-        const float cost = std::abs(t.position.x - ship.x) * 0.5f + (t.position.y - ship.y) * 0.3f -
-                           (t.boss ? 2.f : 0.f);
+        const float cost =
+            std::abs(t.position.x - ship.x) * 0.5f + (t.position.y - ship.y) * 0.3f - (t.boss ? 2.f : 0.f);
         if (cost < bestCost) {
             bestCost = cost;
             best = &t;

@@ -12,12 +12,12 @@
 #include <vector>
 
 struct PilotSettings {
-    float maxSpeed = 8.f;        // world units per second the finger moves the ship at most
-    float lookAhead = 1.2f;      // seconds flown ahead when weighing a move
-    float step = 0.05f;          // seconds between the looks along a move
-    float margin = 0.12f;        // room kept between the ship and what would hit it
-    float homeHeight = 1.3f;     // how far above the bottom border the ship waits
-    float catchHeight = 3.f;     // how far above home it rises for a pick-up
+    float maxSpeed = 8.f;     // world units per second the finger moves the ship at most
+    float lookAhead = 1.2f;   // seconds flown ahead when weighing a move
+    float step = 0.05f;       // seconds between the looks along a move
+    float margin = 0.12f;     // room kept between the ship and what would hit it
+    float homeHeight = 1.3f;  // how far above the bottom border the ship waits
+    float catchHeight = 3.f;  // how far above home it rises for a pick-up
     // Game seconds between two looks at the field, as a player's eye needs; in between the
     // finger goes on toward the point chosen last.
     float reactionTime = 0.05f;

@@ -33,15 +33,16 @@ struct LevelRun {
     std::string result = "stuck";  // "won", "lost", or "stuck" when neither came in time
     double seconds = 0;            // game time from the level's start to its end
     int score = 0;
-    int shipsLost = 0;   // each time the ship ran out of health (a revive counts one)
-    int hits = 0;        // enemy shots that reached the ship (a shield's included)
-    int wave = 0;        // waves started when the run ended
-    int waves = 0;       // waves of the level
+    int shipsLost = 0;  // each time the ship ran out of health (a revive counts one)
+    int hits = 0;       // enemy shots that reached the ship (a shield's included)
+    int wave = 0;       // waves started when the run ended
+    int waves = 0;      // waves of the level
 
     nlohmann::json ToJson() const {
-        return {{"level", level}, {"seed", seed},   {"mode", autoplay ? "autoplay" : "none"},
-                {"result", result}, {"seconds", seconds}, {"score", score},
-                {"shipsLost", shipsLost}, {"hits", hits}, {"wave", wave}, {"waves", waves}};
+        return {{"level", level},         {"seed", seed},       {"mode", autoplay ? "autoplay" : "none"},
+                {"result", result},       {"seconds", seconds}, {"score", score},
+                {"shipsLost", shipsLost}, {"hits", hits},       {"wave", wave},
+                {"waves", waves}};
     }
 };
 

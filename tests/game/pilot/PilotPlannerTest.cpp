@@ -46,7 +46,8 @@ TEST(PilotPlannerTest, LeavesThePathOfWhatWouldHitItSoon) {
     // Each would hit a ship that stays where it is.
     const std::vector<Case> cases = {
         {"a bullet falling straight at it", Body(ship + Vector2(0, 3), {0, -6}, {0.08f, 0.2f})},
-        {"a bullet falling at it from a little to the left", Body(ship + Vector2(-0.3f, 2), {0, -5}, {0.08f, 0.2f})},
+        {"a bullet falling at it from a little to the left",
+         Body(ship + Vector2(-0.3f, 2), {0, -5}, {0.08f, 0.2f})},
         {"a rock coming down across it", Body(ship + Vector2(1.5f, 3), {-1.5f, -3}, {0.5f, 0.5f})},
     };
     for (const Case& c : cases) {
