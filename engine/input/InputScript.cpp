@@ -372,6 +372,11 @@ bool ParseRecording(std::string_view text, const std::string& fileName, InputScr
             return false;
         }
     }
+    // A recorder that notes the frame rate also closes its file with {"end": N}: without
+    // that line the file was cut off at a line's end, and what it holds is whole.
+    if (reader && out.header.fps && !out.endFrame)
+        out.cutOff = fmt::format("{}: line {}: no closing {{\"end\": N}} line, cut off; playback ends after frame {}",
+                                 fileName, lineNumber, std::max<int64_t>(frame, 0));
     return true;
 }
 
