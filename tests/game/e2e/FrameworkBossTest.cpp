@@ -47,16 +47,16 @@ Outcome Read(const fs::path& dump) {
     return out;
 }
 
-// The game's data with level 2 cut down to its last wave, the claw boss.
+// The game's data with level 7 cut down to its last wave, the claw boss.
 fs::path ClawLevelData(const fs::path& root) {
     const fs::path data = root / "data";
     fs::copy(test::kGameData, data, fs::copy_options::recursive);
-    const fs::path level = data / "templates/levels/level2.json";
+    const fs::path level = data / "templates/levels/level7.json";
     std::stringstream text;
     text << std::ifstream(level).rdbuf();
     const std::string cut = std::regex_replace(text.str(), std::regex(R"("waves": \[[^\]]*\])"),
                                                R"("waves": ["@templates/waves/fw_claw_boss"])");
-    EXPECT_NE(cut, text.str()) << "level 2 lists its waves";
+    EXPECT_NE(cut, text.str()) << "level 7 lists its waves";
     EXPECT_NE(cut.find("\"isLevelHasBoss\": true"), std::string::npos);
     std::ofstream(level) << cut;
     return data;
@@ -70,7 +70,7 @@ TEST(FrameworkBossTest, TheClawBossDestroyedByTheGamesShipEndsItsWaveAndTheLevel
     const fs::path save = dir.root() / "save";
     fs::create_directories(save);
     ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-    engine::Prefs::SetInt("highestSavedLevel", 1);  // level 2
+    engine::Prefs::SetInt("highestSavedLevel", 6);  // level 7
     ASSERT_TRUE(engine::Prefs::Save());
     engine::Prefs::Close();
     F::PlayerData::_data.clear();
@@ -92,7 +92,7 @@ TEST(FrameworkBossTest, TheClawBossDestroyedByTheGamesShipEndsItsWaveAndTheLevel
     EXPECT_EQ(outcome.claws, 0) << "the claw was destroyed";
     EXPECT_TRUE(outcome.levelComplete) << "its wave, the level's last, reported its end";
     ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-    EXPECT_EQ(engine::Prefs::GetInt("highestSavedLevel"), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("highestSavedLevel"), 7);
     engine::Prefs::Close();
     ASSERT_NE(F::PlayerData::Get(0), nullptr);
     EXPECT_GT(F::PlayerData::Get(0)->scoreboard, 0) << "the kill credits player 0";

@@ -35,7 +35,7 @@ TEST(PlayThroughTest, LevelOnePlayedToTheEndSavesCoinsProgressAndScore) {
         o.saveDir = save.string();
         o.inputFile = test::kGameData + "/input/sweep.json";
         o.seed = seed;
-        o.seconds = 120;
+        o.seconds = 240;  // level 1 lasts about two and a half minutes
         ASSERT_EQ(engine::Application::Run(o), 0);
 
         engine::Prefs::Open((save / "prefs.db").string());
