@@ -29,7 +29,7 @@ bool IsUp(const Behaviour* b) {
 // The score base of a target that may still be shot, or none.
 IScoreBase* LiveScoreBase(const LaserTarget* target) {
     if (!IsUp(target)) return nullptr;
-    IScoreBase* s = target->scoreBase;
+    IScoreBase* s = target->scoreBase.get();
     return s && s->gameObject() && s->isActiveAndEnabled() ? s : nullptr;
 }
 }  // namespace
@@ -46,7 +46,10 @@ Laser* Laser::Fire(GameObject* prefab, int playerIndex, int orderInLayer, T::Tim
         if (copy) Destroy(copy);
         return nullptr;
     }
-    if (!laser->Fire(playerIndex, orderInLayer, source, target, ttl, size, damage)) return nullptr;
+    if (!laser->Fire(playerIndex, orderInLayer, source, target, ttl, size, damage)) {
+        Destroy(copy);  // never started: nothing would ever remove it
+        return nullptr;
+    }
     if (audioProperties) audioProperties->Play();
     target->scoreBase->Ghost();
     return laser;
@@ -106,7 +109,7 @@ void Laser::_UpdateLaser() {
 
     _ttlTimer -= Time::deltaTime();
     if (_ttlTimer >= 0) return;
-    if (IScoreBase* s = target->scoreBase) Expire(*s);
+    if (IScoreBase* s = target->scoreBase.get()) Expire(*s);
     Remove();
 }
 

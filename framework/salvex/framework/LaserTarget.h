@@ -3,7 +3,7 @@
 // Enabled laser targets with a score base stand in the class-wide list in order of
 // enabling.
 
-#include "framework/salvex/framework/IScoreBase.h"
+#include "framework/salvex/framework/ScoreBaseRef.h"
 
 #include "engine/core/GameObject.h"
 
@@ -18,7 +18,7 @@ public:
     // The laser channel.
     int32_t index = 0;
     // The object's own IScoreBase when not set (looked up when created).
-    IScoreBase* scoreBase = nullptr;
+    ScoreBaseRef scoreBase;
 
     static inline std::vector<engine::Ref<LaserTarget>> list;
     // Scratch list of one search; empty between searches.

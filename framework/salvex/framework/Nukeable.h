@@ -2,7 +2,7 @@
 // Nukeable: marks an object that the nuke pickup destroys. Only objects with a score
 // base join the class-wide list (looked up each time the marker is enabled).
 
-#include "framework/salvex/framework/IScoreBase.h"
+#include "framework/salvex/framework/ScoreBaseRef.h"
 
 #include "engine/core/GameObject.h"
 
@@ -13,7 +13,7 @@ namespace Quarnel::Salvex::Framework {
 class Nukeable : public engine::Behaviour {
     SL_COMPONENT(Nukeable, engine::Behaviour)
 public:
-    IScoreBase* _scoreBase = nullptr;
+    ScoreBaseRef _scoreBase;
 
     static inline std::vector<engine::Ref<Nukeable>> list;
     // Scratch list of one nuke.

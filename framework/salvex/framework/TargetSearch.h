@@ -23,7 +23,7 @@ inline bool InRange(const engine::GameObject* a, const engine::GameObject* b, fl
 template <class Marker>
 bool IsCandidate(const Marker* m, const engine::GameObject* source, float range) {
     if (!m || !m->gameObject() || !m->isActiveAndEnabled()) return false;
-    const IScoreBase* s = m->scoreBase;
+    const IScoreBase* s = m->scoreBase.get();
     if (!s || !s->isVisible() || s->isTargeted()) return false;
     return InRange(source, m->gameObject(), range);
 }
