@@ -37,16 +37,20 @@ Marker* Choose(std::vector<Marker*>& candidates, const engine::GameObject* sourc
     const engine::Vector3 from = source->transform()->position();
     Marker* choice = candidates.front();
     float choiceDistance = glm::distance(choice->transform()->position(), from);
+    int32_t choiceIntegrity = choice->scoreBase->structuralIntegrity();
     for (Marker* candidate : candidates) {
+        // The cheap tests first: most candidates are not tougher than the choice.
+        int32_t integrity = 0;
+        if (toughestFirst) {
+            integrity = candidate->scoreBase->structuralIntegrity();
+            if (integrity <= choiceIntegrity || candidate == choice || !candidate->gameObject()->activeInHierarchy())
+                continue;
+        }
         const float distance = glm::distance(candidate->transform()->position(), from);
-        const bool nearer = distance < choiceDistance;
-        if (!nearer) continue;
-        if (toughestFirst &&
-            (candidate == choice || !candidate->gameObject()->activeInHierarchy() ||
-             candidate->scoreBase->structuralIntegrity() <= choice->scoreBase->structuralIntegrity()))
-            continue;
+        if (distance >= choiceDistance) continue;
         choice = candidate;
         choiceDistance = distance;
+        choiceIntegrity = toughestFirst ? integrity : candidate->scoreBase->structuralIntegrity();
     }
     candidates.clear();
     return choice;
