@@ -54,5 +54,8 @@ SL_STRUCT(Quarnel::Salvex::Framework::AlphaEffects::FadeOutSettings) {
 }
 SL_STRUCT(Quarnel::Salvex::Framework::AlphaEffects::PingPongSettings) {
     using C = Quarnel::Salvex::Framework::AlphaEffects::PingPongSettings;
-    t.Field("speed", &C::speed).Field("min", &C::min).Field("max", &C::max).Field("startRandom", &C::startRandom);
+    t.Field("speed", &C::speed)
+        .Field("min", &C::min)
+        .Field("max", &C::max)
+        .Field("startRandom", &C::startRandom);
 }

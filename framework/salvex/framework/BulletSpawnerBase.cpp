@@ -48,7 +48,8 @@ void BulletSpawnerBase::OnDisable() {
     Trigger* t = trigger.get();
     if (!t) return;
     auto& list = t->_spawners;
-    const auto it = std::find_if(list.begin(), list.end(), [this](const Ref<BulletSpawnerBase>& s) { return s.get() == this; });
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [this](const Ref<BulletSpawnerBase>& s) { return s.get() == this; });
     if (it != list.end()) list.erase(it);
 }
 

@@ -159,7 +159,8 @@ void CollisionState::Credit(const CollisionState& destroyed) const {
     const std::string text = OutroSettings::MessengerSettings::Message(destroyed);
     if (text.empty()) return;
     if (Messenger* messenger = Messenger::instance())
-        messenger->Create(destroyed.outroSettings.messengerSettings.messengerId, text, destroyed.transform()->position());
+        messenger->Create(destroyed.outroSettings.messengerSettings.messengerId, text,
+                          destroyed.transform()->position());
 }
 
 void CollisionState::OnCollision(CollisionBase2D& collision) {

@@ -6,7 +6,9 @@ using namespace engine;
 
 SL_REFLECT(Quarnel::Salvex::Framework::IntroEffect) {
     using C = Quarnel::Salvex::Framework::IntroEffect;
-    t.Field("mode", &C::mode).Field("spriteRenderer", &C::spriteRenderer).Field("flickerSettings", &C::flickerSettings);
+    t.Field("mode", &C::mode)
+        .Field("spriteRenderer", &C::spriteRenderer)
+        .Field("flickerSettings", &C::flickerSettings);
 }
 
 namespace Quarnel::Salvex::Framework {

@@ -27,7 +27,8 @@ LaserTarget* LaserTarget::GetClosest(int index, const GameObject* source, float 
     _targets.clear();
     for (const Ref<LaserTarget>& entry : list) {
         LaserTarget* t = entry.get();
-        if (t && t->index == index && TargetSearch::IsCandidate(t, source, targetRange)) _targets.push_back(t);
+        if (t && t->index == index && TargetSearch::IsCandidate(t, source, targetRange))
+            _targets.push_back(t);
     }
     return TargetSearch::Choose(_targets, source, true);
 }

@@ -20,9 +20,12 @@ using Display = Messenger::MessageSettings::Display;
 std::vector<Messenger::MessageSettings> Messenger::DefaultSettings() {
     const Color green{0, 1, 0, 1}, white{1, 1, 1, 1}, red{1, 0, 0, 1};
     return {
-        {"Score", Display::ObjectPosition, green, false},   {"Generic", Display::ScreenPosition, white, true},
-        {"Activated", Display::ScreenPosition, green, true}, {"Deactivated", Display::ScreenPosition, red, true},
-        {"Reloaded", Display::ScreenPosition, green, true},  {"Destroyed", Display::ScreenPosition, red, true},
+        {"Score", Display::ObjectPosition, green, false},
+        {"Generic", Display::ScreenPosition, white, true},
+        {"Activated", Display::ScreenPosition, green, true},
+        {"Deactivated", Display::ScreenPosition, red, true},
+        {"Reloaded", Display::ScreenPosition, green, true},
+        {"Destroyed", Display::ScreenPosition, red, true},
     };
 }
 
@@ -42,8 +45,8 @@ TextEffect* Messenger::Create(const std::string& id, const std::string& text, co
     if (!settings) {
         if (std::find(_unknownIds.begin(), _unknownIds.end(), id) == _unknownIds.end()) {
             _unknownIds.push_back(id);
-            Log::Warning("Messenger {}: no message entry \"{}\"; its messages are not shown", gameObject()->name(),
-                         id);
+            Log::Warning("Messenger {}: no message entry \"{}\"; its messages are not shown",
+                         gameObject()->name(), id);
         }
         return nullptr;
     }

@@ -7,7 +7,9 @@ using namespace engine;
 
 SL_REFLECT(Quarnel::Salvex::Framework::MotionEffects) {
     using C = Quarnel::Salvex::Framework::MotionEffects;
-    t.Field("mode", &C::mode).Field("linearSettings", &C::linearSettings).Field("rotateSettings", &C::rotateSettings);
+    t.Field("mode", &C::mode)
+        .Field("linearSettings", &C::linearSettings)
+        .Field("rotateSettings", &C::rotateSettings);
 }
 
 namespace Quarnel::Salvex::Framework {

@@ -28,7 +28,8 @@ void PickupLaser::Awake() {
                 break;
             }
     }
-    if (!spawner) Log::Warning("PickupLaser {}: laser spawner \"{}\" not found!", gameObject()->name(), spawnerId);
+    if (!spawner)
+        Log::Warning("PickupLaser {}: laser spawner \"{}\" not found!", gameObject()->name(), spawnerId);
 }
 
 void PickupLaser::OnCollision(CollisionBase2D& collision) {

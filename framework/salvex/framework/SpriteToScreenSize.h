@@ -30,5 +30,6 @@ public:
 SL_ENUM(Quarnel::Salvex::Framework::SpriteToScreenSize::Mode, {"Fill", 0}, {"Horizontal", 1}, {"Vertical", 2})
 
 SL_STRUCT(Quarnel::Salvex::Framework::SpriteToScreenSize::AdditionalSettings) {
-    t.Field("spriteRenderer", &Quarnel::Salvex::Framework::SpriteToScreenSize::AdditionalSettings::spriteRenderer);
+    t.Field("spriteRenderer",
+            &Quarnel::Salvex::Framework::SpriteToScreenSize::AdditionalSettings::spriteRenderer);
 }

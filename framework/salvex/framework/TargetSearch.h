@@ -43,7 +43,8 @@ Marker* Choose(std::vector<Marker*>& candidates, const engine::GameObject* sourc
         int32_t integrity = 0;
         if (toughestFirst) {
             integrity = candidate->scoreBase->structuralIntegrity();
-            if (integrity <= choiceIntegrity || candidate == choice || !candidate->gameObject()->activeInHierarchy())
+            if (integrity <= choiceIntegrity || candidate == choice ||
+                !candidate->gameObject()->activeInHierarchy())
                 continue;
         }
         const float distance = glm::distance(candidate->transform()->position(), from);

@@ -11,7 +11,9 @@ SL_REFLECT(Quarnel::Salvex::Framework::TextEffect) {
     t.Field("sustain", &C::sustain).Field("fadeTime", &C::fadeTime).Field("targetColor", &C::targetColor);
     t.Field("targetScale", &C::targetScale).Field("velocity", &C::velocity).Field("textMesh", &C::textMesh);
     t.Field("meshRenderer", &C::meshRenderer).Field("_fadeTime", &C::_fadeTime);
-    t.Field("_startScale", &C::_startScale).Field("_startColor", &C::_startColor).Field("_sustain", &C::_sustain);
+    t.Field("_startScale", &C::_startScale)
+        .Field("_startColor", &C::_startColor)
+        .Field("_sustain", &C::_sustain);
 }
 
 namespace Quarnel::Salvex::Framework {

@@ -24,7 +24,8 @@ void BulletSpawnerUI::Update() {
 void BulletSpawnerUI::Draw() {
     const Framework::BulletSpawnerBase* gun = bulletSpawner.get();
     if (!gun || gun->timer.counter < 0 || max <= 0) return;
-    ScaleBar(*_transform, mode == Mode::Vertical, static_cast<float>(gun->timer.counter) / static_cast<float>(max));
+    ScaleBar(*_transform, mode == Mode::Vertical,
+             static_cast<float>(gun->timer.counter) / static_cast<float>(max));
 }
 
 }  // namespace Quarnel::Salvex::UI

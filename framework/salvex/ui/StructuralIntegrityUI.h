@@ -27,6 +27,11 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    // The reading last written, so that an unchanged one builds no new text.
+    int32_t _shownIntegrity = -1;
+    int32_t _shownMaximum = 0;
 };
 
 }  // namespace Quarnel::Salvex::UI

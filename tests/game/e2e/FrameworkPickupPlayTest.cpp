@@ -102,7 +102,8 @@ TEST_F(FrameworkPickupPlayTest, TheWreckingBallCirclesTheShipAndItsBarsShowItsIn
 TEST_F(FrameworkPickupPlayTest, TheNukeClearsTheFrameworkEnemies) {
     fw.Run(0.5f);
     std::vector<Ref<GameObject>> enemies;
-    for (float x : {-2.f, 0.f, 2.f}) enemies.push_back(fw.game().Spawn("@templates/framework/fw_gunboat", {x, 6, 0}));
+    for (float x : {-2.f, 0.f, 2.f})
+        enemies.push_back(fw.game().Spawn("@templates/framework/fw_gunboat", {x, 6, 0}));
     const int before = F::PlayerData::Get(0)->scoreboard;
     EXPECT_FALSE(Catch("@templates/framework/pickup_nuke"));
     for (const auto& e : enemies) EXPECT_FALSE(e);

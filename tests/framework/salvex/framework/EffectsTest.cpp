@@ -150,7 +150,8 @@ TEST_F(EffectsTest, LinearMotionSlowsWithFrictionAndRotationSpins) {
         m.linearSettings.velocity = {2, 0, 0};
         m.linearSettings.friction = 1;
     });
-    auto* spinning = With<S::MotionEffects>([](S::MotionEffects& m) { m.mode = S::MotionEffects::Mode::Rotate; });
+    auto* spinning =
+        With<S::MotionEffects>([](S::MotionEffects& m) { m.mode = S::MotionEffects::Mode::Rotate; });
     float lastX = 0, lastSpeed = 2;
     for (int second = 1; second <= 4; ++second) {
         fw.Step(60);
@@ -169,7 +170,8 @@ TEST_F(EffectsTest, LinearMotionSlowsWithFrictionAndRotationSpins) {
 }
 
 TEST_F(EffectsTest, AnimationsShowTheirFramesInTheirOrder) {
-    EXPECT_THAT(FramesShown<S::AnimationLoop>(3, 60), ::testing::StartsWith("base120120")) << "the first sprite shown is sprite 1";
+    EXPECT_THAT(FramesShown<S::AnimationLoop>(3, 60), ::testing::StartsWith("base120120"))
+        << "the first sprite shown is sprite 1";
     EXPECT_EQ(FramesShown<S::AnimationOnce>(4, 60), "0123x") << "ends by destroying its object";
     EXPECT_EQ(FramesShown<S::AnimationOnce>(4, 60, false), "0123") << "or stands on the last";
     EXPECT_THAT(FramesShown<S::AnimationPingPong>(3, 70), ::testing::StartsWith("base12101210"));
@@ -245,7 +247,8 @@ TEST_F(EffectsTest, TheIntroFlickerCannotBeHitUntilItEnds) {
 
     S::IntroEffect* quick = Entering(0, {50, 0, 0});
     fw.Step();
-    EXPECT_FALSE(quick->GetComponent<S::CollisionState>()->isSuspended()) << "count 0: lifted in its first frame";
+    EXPECT_FALSE(quick->GetComponent<S::CollisionState>()->isSuspended())
+        << "count 0: lifted in its first frame";
 }
 
 TEST_F(EffectsTest, ABackdropIsScaledToTheView) {

@@ -59,8 +59,8 @@ GameObject* LaserTemplate() {
         return go->AddComponent<engine::SpriteRenderer>();
     };
     laser->beam = renderer("Beam");
-    laser->beam->SetSprite(
-        engine::Sprite::Create(engine::TextureSource::FromPixels("beam", engine::PixelBuffer(200, 10)), "beam"));
+    laser->beam->SetSprite(engine::Sprite::Create(
+        engine::TextureSource::FromPixels("beam", engine::PixelBuffer(200, 10)), "beam"));
     laser->sourceGlow = renderer("SourceGlow");
     laser->targetGlow = renderer("TargetGlow");
     laser->targetGlow->color = {1, 0, 0, 1};

@@ -312,7 +312,8 @@ TEST_F(PickupTest, AShieldIsMadeThenRaisedAndMadeAgainOnceDestroyed) {
     EXPECT_EQ(r->_scoreBase->structuralIntegrity(), 85);
     r->OnCollision(*Item("Shield"));
     EXPECT_EQ(r->_scoreBase->structuralIntegrity(), 100) << "capped at max";
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Shield Activated At 25%", "Shield At 85%", "Shield At 100%"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Shield Activated At 25%", "Shield At 85%", "Shield At 100%"}));
 
     r->mode = S::PickupShield::Mode::straightToMax;
     r->max = 0;

@@ -41,7 +41,8 @@ protected:
         GameObject* go = GameObject::Create("Bar");
         go->transform()->SetLocalScale({0.7f, 0.3f, 1});
         go->SetActive(false);
-        if constexpr (std::is_same_v<C, U::StructuralIntegrityUI>) go->AddComponent<engine::Text>()->text = "--";
+        if constexpr (std::is_same_v<C, U::StructuralIntegrityUI>)
+            go->AddComponent<engine::Text>()->text = "--";
         C* c = go->AddComponent<C>();
         if (setUp) setUp(*c);
         go->SetActive(true);
