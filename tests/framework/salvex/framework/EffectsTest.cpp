@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <type_traits>
 
 namespace S = Quarnel::Salvex::Framework;
@@ -167,6 +168,23 @@ TEST_F(EffectsTest, LinearMotionSlowsWithFrictionAndRotationSpins) {
     EXPECT_LT(lastX, 0.04f * 51) << "the travel stays below the series' limit, 2 × 0.02 × 1.02 / 0.02";
     EXPECT_NEAR(std::fmod(spinning->transform()->eulerAngles().z + 360, 360), 400 - 360, 0.5f)
         << "100 degrees a second for 4 seconds";
+}
+
+TEST_F(EffectsTest, ARandomStartTurnsByAWholeNumberOfDegreesBelow359) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        auto* m = With<S::MotionEffects>([](S::MotionEffects& e) {
+            e.mode = S::MotionEffects::Mode::Rotate;
+            e.rotateSettings.startRandom = true;
+        });
+        float z = std::fmod(m->transform()->eulerAngles().z + 360.f, 360.f);
+        if (z > 359.5f) z -= 360;
+        EXPECT_NEAR(z, std::round(z), 1e-2);
+        EXPECT_LE(std::round(z), 358);
+        seen.insert(static_cast<int>(std::round(z)));
+        engine::DestroyImmediate(m->gameObject());
+    }
+    EXPECT_GT(seen.size(), 100u) << "spread over the circle";
 }
 
 TEST_F(EffectsTest, AnimationsShowTheirFramesInTheirOrder) {
