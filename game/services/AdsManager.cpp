@@ -1,6 +1,7 @@
 #include "services/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "frontend/CoinReward.h"
 #include "session/ReviveReward.h"
 
 using namespace engine;
@@ -39,5 +40,12 @@ Routine AdsManager::PlayVideo() {
     if (ReviveReward* r = ReviveReward::Instance) {
         r->rewardGranted = true;
         r->Rewarded();
+        co_return;
     }
+    // The menu's coin offer, while it is open; otherwise the reward is dropped.
+    if (CoinReward* c = CoinReward::Instance) {
+        c->GrantReward();
+        co_return;
+    }
+    Log::Info("Reward dropped: no revive pending and no coin offer open");
 }

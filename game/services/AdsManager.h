@@ -21,7 +21,8 @@ public:
     void Start() override;
 
     bool CheckRewardAdAvailable() const { return true; }
-    // Shows the video; when it ends the revive panel gets its reward.
+    // Shows the video; when it ends the reward goes to the revive offer, or else to the
+    // menu's coin offer while it is open.
     void getReward();
 
     bool videoPlaying() const { return playing_.running(); }
