@@ -197,11 +197,12 @@ def map_path_svg():
 
 
 HP = "Canvas/HangarPanel"
+SPACING = 250  # between the carousel's ships
 
 
 def ship_entry(i):
     path = f"{HP}/Carousel/Content/Ship{i}"
-    return obj(f"Ship{i}", rect((0, 0.5), pos=(540 + 300 * i, 0), size=(100, 100)), [
+    return obj(f"Ship{i}", rect((0, 0.5), pos=(540 + SPACING * i, 0), size=(100, 100)), [
         image("sprites/ui/panel.svg", raycast=True),
         {"type": "Button", "onClick": [bind(f"#{HP}", "PlayerSelection", "ViewJet", i),
                                        bind(f"#{HP}/Carousel/Content", "swipe", "WhichBtnClicked", f"#{path}")]},
@@ -209,8 +210,8 @@ def ship_entry(i):
         obj("locked", full(), [image("sprites/ui/panel.svg", color="#00000090")], [
             obj("Lock", rect((1, 1), pos=(-18, -18), size=(40, 40)), [image("sprites/ui/lock.svg")])]),
         obj("Picture", at(0, 4, 72, 72), [image(f"sprites/ships/ship{i}.svg", preserveAspect=True)]),
-        obj("unloacked", rect((0.5, 0), pos=(0, 14), size=(80, 8)), [image(color="#3EE8FFC0")], active=False),
-        obj("dot", rect((1, 0), pos=(-16, 16), size=(34, 34)), [image("sprites/ui/check.svg")], active=False),
+        obj("unloacked", rect((0.5, 0), pos=(0, 10), size=(60, 6)), [image(color="#3EE8FFC0")], active=False),
+        obj("dot", rect((1, 1), pos=(-18, -18), size=(36, 36)), [image("sprites/ui/check.svg")], active=False),
     ], tag="Button")
 
 
@@ -230,17 +231,16 @@ def hangar_panel():
          "vertical": False, "movementType": "Clamped", "inertia": False,
          "horizontalScrollbar": f"#{HP}/Scrollbar:Scrollbar"},
         image(color="#00000001", raycast=True)], [
-        obj("Content", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(1080 + 300 * (SHIPS - 1), 360)),
+        obj("Content", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(1080 + SPACING * (SHIPS - 1), 360)),
             [{"type": "swipe", "scrollbar": f"#{HP}/Scrollbar", "imageContent": f"#{HP}/Dots"}],
             [ship_entry(i) for i in range(SHIPS)])])
     dots = obj("Dots", rect((0.5, 0.5), pos=(0, -430), size=(60 * SHIPS, 60)), [],
                [obj(f"Dot{i}", rect((0, 0.5), pos=(30 + 60 * i, 0), size=(10, 10)),
                     [image("sprites/ui/dot.svg", color="#BFF8FF")]) for i in range(SHIPS)])
     scrollbar = obj("Scrollbar", rect((0.5, 0.5), pos=(0, -475), size=(600, 10)), [
-        image(color="#3EE8FF40"),
         {"type": "Scrollbar", "handleRect": f"#{HP}/Scrollbar/Area/Handle:RectTransform", "value": 0,
          "size": 0.12, "interactable": False}], [
-        obj("Area", full(), [], [obj("Handle", full(), [image(color="#3EE8FFA0")])])])
+        obj("Area", full(), [], [obj("Handle", full())])])
     not_enough = dim_overlay("NotEnoughCoins", [panel_frame("Frame", at(0, 0, 880, 620), [
         label("Title", top(-100, 800, 110), "Not enough coins", 72, bold=True),
         label("Body", top(-260, 760, 180), "Win levels to earn coins, or watch a video for 100 coins.", 46,
@@ -347,17 +347,17 @@ def booster_panel():
     return obj("EnergyBoosterPanel", full(), [back_key(menu("BackToMainMenue"))], [
         panel_title("Boosters"),
         back_button([menu("BackToMainMenue")]),
-        panel_frame("Frame", at(0, 60, 920, 1100), [
+        panel_frame("Frame", at(0, 40, 920, 1220), [
             obj("Icon", top(-220, 260, 260), [image("sprites/ui/booster.svg")]),
             label("Owned", top(-420, 800, 80), "Energy boosters owned", 48, color=SOFT),
             label("Count", top(-520, 400, 120), "0", 100, bold=True, color=GOLD),
             label("Body", top(-680, 800, 160),
                   "A booster fires your guns at full power. Tap it at the start of a level.", 44, wrap=True),
-            obj("Cost", top(-840, 520, 110), [image("sprites/ui/chip.svg")], [
-                label("Text", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(300, 90)), "Costs 3", 48, bold=True,
+            obj("Cost", top(-850, 440, 110), [image("sprites/ui/chip.svg")], [
+                label("Text", rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(240, 90)), "Costs 3", 48, bold=True,
                       align="MiddleLeft"),
-                obj("Icon", rect((1, 0.5), pos=(-80, 0), size=(84, 84)), [image("sprites/ui/diamond.svg")])]),
-            button("Exchange", top(-990, 620, 170), "Exchange", [menu("PurchaseEnergyBooster")],
+                obj("Icon", rect((1, 0.5), pos=(-90, 0), size=(84, 84)), [image("sprites/ui/diamond.svg")])]),
+            button("Exchange", top(-1030, 620, 170), "Exchange", [menu("PurchaseEnergyBooster")],
                    sprite="sprites/ui/button_gold.svg", color="#1A1206", size=58),
         ]),
         not_enough,
@@ -392,14 +392,14 @@ def policy_panel():
 
 
 def earn_coin_panel():
-    return dim_overlay("EarnCoinPanel", [panel_frame("Frame", at(0, 0, 900, 820), [
+    return dim_overlay("EarnCoinPanel", [panel_frame("Frame", at(0, 0, 900, 940), [
         obj("Icon", top(-150, 170, 170), [image("sprites/ui/coin.svg")]),
         label("Title", top(-310, 800, 110), "Free coins", 76, bold=True),
         label("Body", top(-450, 780, 140), "Watch a short video to earn 100 coins.", 48, wrap=True, color=SOFT),
         button("Watch", top(-620, 620, 170), "Watch video", [bind("#Canvas/EarnCoinPanel", "CoinReward",
                                                                   "WatchAdToEarnCoin")],
                sprite="sprites/ui/button_gold.svg", color="#1A1206", size=56),
-        button("NoThanks", top(-770, 460, 144), "No thanks", [menu("DisableEarnCoinPanel")],
+        button("NoThanks", top(-800, 460, 144), "No thanks", [menu("DisableEarnCoinPanel")],
                sprite="sprites/ui/button_dark.svg", size=44),
     ])], comps=[{"type": "CoinReward"}, back_key(press("#Canvas/EarnCoinPanel/Frame/NoThanks"))])
 

@@ -32,7 +32,7 @@ def in_use(name, x, active):
 
 def settings_canvas():
     frame = panel_frame("Frame", at(0, 40, 960, 1380), [
-        label("Title", top(-100, 800, 130), "Settings", 90, bold=True),
+        label("Title", top(-125, 800, 130), "Settings", 90, bold=True),
         label("ControlsLabel", top(-230, 820, 80), "Ship control", 56, align="MiddleLeft"),
         obj("Controls", top(-390, 820, 200), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
             control_toggle("Drag", "Drag", "follow finger", -205, True),
@@ -41,10 +41,10 @@ def settings_canvas():
         in_use("DragActive", -205, True),
         in_use("TapActive", 205, False),
         label("MusicLabel", top(-640, 820, 80), "Music", 56, align="MiddleLeft"),
-        slider("Music", top(-750, 780, 144), f"{P}/Music", 1,
+        slider("Music", top(-750, 720, 144), f"{P}/Music", 1,
                [bind("#Audio", "AudioManager", "changeBackVolume")]),
         label("EffectsLabel", top(-880, 820, 80), "Sound effects", 56, align="MiddleLeft"),
-        slider("Effects", top(-990, 780, 144), f"{P}/Effects", 1,
+        slider("Effects", top(-990, 720, 144), f"{P}/Effects", 1,
                [bind("#Audio", "AudioManager", "changeVolume")]),
         button("Back", top(-1200, 600, 160), "Back", [bind("#SettingsCanvas", "PersistentCanvas", "BackBtn")]),
     ])
