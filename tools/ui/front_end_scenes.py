@@ -554,11 +554,25 @@ TUTORIAL_TEXTS = [
 ]
 
 
-def tutorial_wave(name, enemy, xs, speed_y=10):
+def drill_target(enemy, name, x, y):
+    """An enemy of the game's templates that holds still and holds its fire: a target to
+    practise on (the template without its gun)."""
+    with open(f"{DATA}/templates/enemies/{enemy}.json") as f:
+        t = json.loads(strip_comments(f.read()))
+    t["name"] = name
+    t["position"] = [x, y]
+    t["components"] = [c for c in t["components"] if c["type"] != "EnemyFire"]
+    for c in t["components"]:
+        if c["type"] == "Enemy":
+            c["autoDownMove"] = False
+    t.pop("children", None)  # the gun
+    return t
+
+
+def tutorial_wave(name, enemy, spots):
     return {"name": name, "active": False,
             "components": [{"type": "WaveController", "xPos": 0, "yPos": 0, "zRot": 0}],
-            "children": [{"template": f"@templates/enemies/{enemy}", "name": f"E{i}", "position": [x, speed_y + i % 2],
-                          "overrides": {"Enemy": {"autoDownMove": True}}} for i, x in enumerate(xs)]}
+            "children": [drill_target(enemy, f"{name}Target{i}", x, y) for i, (x, y) in enumerate(spots)]}
 
 
 def tutorial():
@@ -575,8 +589,8 @@ def tutorial():
          "powerText": "#Tutorial/Texts/PowerText", "finishTxt": "#Tutorial/Texts/FinishText",
          "enemyWave1": "#Tutorial/Wave1", "enemyWave2": "#Tutorial/Wave2"}], "children": [
         canvas("Texts", 5, [], texts + [finger]),
-        tutorial_wave("Wave1", "drone", [-2.4, 0, 2.4]),
-        tutorial_wave("Wave2", "fighter", [-2.8, -1, 1, 2.8]),
+        tutorial_wave("Wave1", "drone", [(-1.2, 4.2), (0, 5.2), (1.2, 4.2)]),
+        tutorial_wave("Wave2", "fighter", [(-1.4, 5), (-0.5, 4), (0.5, 4), (1.4, 5)]),
     ]}
 
 
