@@ -200,9 +200,13 @@ void MainMenue::BackToMainMenue() {
 
 void MainMenue::LoadResumeGame() {
     PlaySound("button");
+    if (!SceneLoader::Instance) {
+        Log::Warning("MainMenue: no SceneLoader in the scene, the game cannot start");
+        return;
+    }
     SetActive(bottomBar, false);
     SetActive(mainPanel, false);
-    if (SceneLoader::Instance) SceneLoader::Instance->LoadScene(2);
+    SceneLoader::Instance->LoadScene(2);
 }
 
 void MainMenue::QuitGame() { Application::Quit(); }
