@@ -1,0 +1,50 @@
+// The watch-a-video-for-coins offer: a video watched to the end adds 100 coins once,
+// saves them and closes the offer; a reward with the offer closed is dropped.
+
+#include "MenuSession.h"
+
+#include "engine/core/Log.h"
+#include "frontend/CoinReward.h"
+#include "services/AdsManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using test::MenuSession;
+
+TEST(CoinRewardTest, AWatchedVideoAddsOneHundredCoinsOnceAndClosesTheOffer) {
+    MenuSession s([] { Prefs::SetInt("Coins", 40); });
+    MenuSession::Press("Canvas/UpperPanel/Coins/CoinsPlus");
+    ASSERT_TRUE(MenuSession::Shown("Canvas/EarnCoinPanel"));
+    EXPECT_NE(CoinReward::Instance, nullptr) << "published while the offer is open";
+    LogCapture log;
+    MenuSession::Press("Canvas/EarnCoinPanel/Frame/Watch");
+    MenuSession::Press("Canvas/EarnCoinPanel/Frame/Watch");  // a second tap on the same video
+    EXPECT_TRUE(AdsManager::Instance->videoPlaying());
+    s.gw().Run(3);
+    EXPECT_EQ(MenuSession::menu().coins, 140);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 140);
+    EXPECT_EQ(MenuSession::TextOf("Canvas/UpperPanel/Coins/Count"), "140");
+    EXPECT_FALSE(MenuSession::Shown("Canvas/EarnCoinPanel"));
+    EXPECT_EQ(CoinReward::Instance, nullptr);
+    EXPECT_EQ(log.Count("Coins rewarded"), 1);
+}
+
+TEST(CoinRewardTest, ARewardWithTheOfferClosedIsDropped) {
+    MenuSession s([] { Prefs::SetInt("Coins", 40); });
+    MenuSession::Press("Canvas/UpperPanel/Coins/CoinsPlus");
+    MenuSession::Press("Canvas/EarnCoinPanel/Frame/Watch");
+    MenuSession::Press("Canvas/EarnCoinPanel/Frame/NoThanks");
+    LogCapture log;
+    s.gw().Run(3);
+    EXPECT_EQ(MenuSession::menu().coins, 40);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 40);
+    EXPECT_TRUE(log.Contains("Reward dropped"));
+}
+
+TEST(CoinRewardTest, CoinsStopAtTheLargestCount) {
+    MenuSession s([] { Prefs::SetInt("Coins", 2147483600); });
+    MenuSession::Press("Canvas/UpperPanel/Coins/CoinsPlus");
+    CoinReward::Instance->GrantReward();
+    EXPECT_EQ(MenuSession::menu().coins, 2147483647);
+}
