@@ -1,0 +1,67 @@
+// The front end's screens as a thumb meets them: every control of the start scene, the
+// menu and the settings is at least 48 dp (144 units of the 1080x1920 reference screen)
+// in both directions, and no text is set smaller than 34 units (17 pixels on a 540x960
+// screen).
+
+#include "MenuSession.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTouchTarget = 144;
+constexpr float kSmallestText = 34;
+
+std::string PathOf(const GameObject* go) {
+    std::string path = go->name();
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// Shows every screen at once (their layout does not depend on what else is shown).
+void ShowEverything(test::GameWorld& gw) {
+    std::vector<GameObject*> all;
+    World::Get().ForEachObject([&](GameObject* go) { all.push_back(go); }, true);
+    for (GameObject* go : all) go->SetActive(true);
+    gw.Run(2);  // the hangar's carousel grows its ships to their size
+}
+
+void CheckScene(int scene) {
+    test::GameWorld gw;
+    Prefs::SetString("AlreadyWatchedDialogue", "true");
+    Prefs::SetString("PrivacyPolicyAccepted", "no");
+    gw.LoadScene(scene);
+    gw.Step();
+    ShowEverything(gw);
+    int controls = 0;
+    for (Selectable* s : FindObjectsOfType<Selectable>()) {
+        if (!s->interactable) continue;
+        auto* r = s->GetComponent<RectTransform>();
+        Vector2 c[4];
+        r->GetWorldCorners(c);
+        const float scale = r->canvas()->scaleFactor();
+        EXPECT_GE((c[2].x - c[0].x) / scale, kTouchTarget - 0.5f) << PathOf(s->gameObject()) << " is too narrow";
+        EXPECT_GE((c[2].y - c[0].y) / scale, kTouchTarget - 0.5f) << PathOf(s->gameObject()) << " is too low";
+        ++controls;
+    }
+    EXPECT_GE(controls, 3);
+    for (Text* t : FindObjectsOfType<Text>()) {
+        if (t->text.empty()) continue;
+        const float scale = t->transform()->lossyScale().y / t->GetComponent<RectTransform>()->canvas()->transform()->lossyScale().y;
+        EXPECT_GE(t->fontSize * scale, kSmallestText) << PathOf(t->gameObject()) << ": \"" << t->text << "\"";
+    }
+}
+
+}  // namespace
+
+TEST(MenuLayoutTest, StartSceneControlsAreThumbSizedAndItsTextReadable) { CheckScene(0); }
+
+TEST(MenuLayoutTest, MenuControlsAreThumbSizedAndItsTextReadable) { CheckScene(1); }
