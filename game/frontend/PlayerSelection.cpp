@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/MainMenue.h"
 #include "frontend/ShipKeys.h"
+#include "frontend/swipe.h"
 #include "session/SceneSwitches.h"
 #include "ship/FighterJet.h"
 
@@ -35,7 +36,8 @@ SL_REFLECT(PlayerSelection) {
         .Field("SelectedTxt", &P::SelectedTxt)
         .Field("NotEnoughCoinsPanel", &P::NotEnoughCoinsPanel)
         .Field("jetName", &P::jetName)
-        .Field("coinBalance", &P::coinBalance);
+        .Field("coinBalance", &P::coinBalance)
+        .Field("carousel", &P::carousel);
     t.Method("ViewJet", &P::ViewJet)
         .Method("BuyItem", &P::BuyItem)
         .Method("SelectPlayer", &P::SelectPlayer)
@@ -102,6 +104,7 @@ void PlayerSelection::Start() {
             SetJetSpecs(i);
             if (jetName && Jet(i)) jetName->SetText(DisplayName(fighterJets[i]->name()));
             SetActive(PriceContainer, false);
+            if (carousel) carousel->GoTo(i);
         }
         SetNamedChild(contentList[i], "dot", chosen);
     }

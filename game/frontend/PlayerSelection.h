@@ -28,6 +28,8 @@ public:
     // The viewed ship's name and the player's coins, shown in the hangar (the menu's top
     // bar is hidden there).
     engine::Ref<engine::Text> jetName, coinBalance;
+    // The carousel of the list entries, opened on the selected ship.
+    engine::Ref<class swipe> carousel;
 
     void Awake() override;
     void Start() override;

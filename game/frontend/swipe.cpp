@@ -89,6 +89,13 @@ void swipe::GecisiDuzenle(float, const std::vector<float>& positions, GameObject
     }
 }
 
+void swipe::GoTo(int index) {
+    Layout(transform()->childCount());
+    if (index < 0 || index >= static_cast<int>(pos.size()) || pos.size() < 2) return;
+    scroll_pos = pos[index];
+    if (Scrollbar* sb = bar()) sb->SetValue(scroll_pos);
+}
+
 // The pressed button's index among its siblings, found by the name it is given here.
 void swipe::WhichBtnClicked(GameObject* btn) {
     if (!btn || !btn->transform()->parent()) return;

@@ -31,6 +31,8 @@ public:
 
     void Update() override;
     void WhichBtnClicked(engine::GameObject* btn);
+    // Puts item `index` in the middle at once (the hangar opening on the selected ship).
+    void GoTo(int index);
     void GecisiDuzenle(float distance, const std::vector<float>& positions, engine::GameObject* btn);
 
     // The item whose window (its position ± half a step) strictly holds `value`; -1 when none.

@@ -67,13 +67,13 @@ def start_scene():
 
 # ---------------------------------------------------------------------- main menu parts
 
-def counter_chip(name, x, icon, text_name, plus=None):
+def counter_chip(name, x, width, icon, text_name, plus=None):
     kids = [obj("Icon", rect((0, 0.5), pos=(58, 0), size=(88, 88)), [image(icon)]),
-            label(text_name, rect((0, 0.5), pivot=(0, 0.5), pos=(108, 0), size=(130, 90)), "0", 46, bold=True,
-                  align="MiddleLeft")]
+            label(text_name, rect((0, 0.5), pivot=(0, 0.5), pos=(108, 0), size=(width - 160, 90)), "0", 42,
+                  bold=True, align="MiddleLeft")]
     if plus:
         kids.append(plus)
-    return obj(name, rect((0.5, 0.5), pos=(x, 0), size=(280, 110)), [image("sprites/ui/chip.svg")], kids)
+    return obj(name, rect((0.5, 0.5), pos=(x, 0), size=(width, 110)), [image("sprites/ui/chip.svg")], kids)
 
 
 def upper_panel():
@@ -81,10 +81,11 @@ def upper_panel():
                        [menu("EnableEarnCoinPanel")], icon_size=84)
     booster_plus = icon_button("BoosterPlus", rect((1, 0.5), pos=(-8, 0), size=(150, 150)), "sprites/ui/plus.svg",
                                [menu("OpenEnergyBoosterPanel")], icon_size=84)
+    # The plus buttons overhang their chips' right ends: the counts keep clear of them.
     return obj("UpperPanel", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 170)), [image(color="#05070D99")], [
-        counter_chip("Coins", -385, "sprites/ui/coin.svg", "Count", plus),
-        counter_chip("Diamonds", 0, "sprites/ui/diamond.svg", "Count"),
-        counter_chip("Boosters", 355, "sprites/ui/booster.svg", "Count", booster_plus),
+        counter_chip("Coins", -380, 300, "sprites/ui/coin.svg", "Count", plus),
+        counter_chip("Diamonds", -20, 230, "sprites/ui/diamond.svg", "Count"),
+        counter_chip("Boosters", 320, 300, "sprites/ui/booster.svg", "Count", booster_plus),
     ])
 
 
@@ -259,7 +260,8 @@ def hangar_panel():
          "price": f"#{HP}/Actions/Price/Amount:Text", "PriceContainer": f"#{HP}/Actions/Price",
          "BuyBtn": f"#{HP}/Actions/Buy", "SelectBtn": f"#{HP}/Actions/Select",
          "SelectedTxt": f"#{HP}/Actions/Selected", "NotEnoughCoinsPanel": f"#{HP}/NotEnoughCoins",
-         "jetName": f"#{HP}/JetName:Text", "coinBalance": f"#{HP}/Balance/Count:Text"}], [
+         "jetName": f"#{HP}/JetName:Text", "coinBalance": f"#{HP}/Balance/Count:Text",
+         "carousel": f"#{HP}/Carousel/Content:swipe"}], [
         panel_title("Hangar"),
         back_button([menu("BackToMainMenue")]),
         obj("Balance", rect((1, 1), pos=(-190, -100), size=(300, 110)), [image("sprites/ui/chip.svg")], [
@@ -439,17 +441,17 @@ def rating_canvas():
     return canvas("RatingCanvas", 15, [
         {"type": "RatingPrompt", "dialog": f"#{rp}", "storeUrl": STORE_URL, "minLaunches": 3,
          "minDaysSinceInstall": 2}], [
-        dim_overlay("Dialog", [panel_frame("Frame", at(0, 0, 900, 1000), [
+        dim_overlay("Dialog", [panel_frame("Frame", at(0, 0, 900, 1100), [
             label("Title", top(-120, 800, 110), "Enjoying Starlance?", 72, bold=True),
             obj("Stars", top(-260, 600, 110), [],
                 [obj(f"Star{i}", rect((0, 0.5), pos=(60 + 120 * i, 0), size=(100, 100)),
                      [image("sprites/ui/star.svg")]) for i in range(5)]),
             label("Body", top(-410, 780, 140), "A rating in the store helps other pilots find the game.", 46,
                   wrap=True, color=SOFT),
-            button("Rate", top(-590, 620, 170), "Rate it", [bind("#RatingCanvas", "RatingPrompt", "Rate")],
+            button("Rate", top(-610, 620, 170), "Rate it", [bind("#RatingCanvas", "RatingPrompt", "Rate")],
                    sprite="sprites/ui/button_gold.svg", color="#1A1206", size=56),
-            button("Later", top(-770, 620, 150), "Later", [bind("#RatingCanvas", "RatingPrompt", "Later")], size=48),
-            button("Never", top(-920, 620, 144), "No, thanks", [bind("#RatingCanvas", "RatingPrompt", "Never")],
+            button("Later", top(-800, 620, 150), "Later", [bind("#RatingCanvas", "RatingPrompt", "Later")], size=48),
+            button("Never", top(-960, 620, 144), "No, thanks", [bind("#RatingCanvas", "RatingPrompt", "Never")],
                    sprite="sprites/ui/button_dark.svg", size=44),
         ])], comps=[back_key(press(f"#{rp}/Frame/Later"))])])
 
