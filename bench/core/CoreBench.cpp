@@ -1,6 +1,9 @@
-// Frame cost of the behaviour loop, and the cost of copying and destroying templates.
+// Frame cost of the behaviour loop, the cost of copying and destroying templates, and of
+// reading scene files deep and wide.
 
 #include "engine/core/World.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/ObjectReader.h"
 #include "engine/scene/Instantiate.h"
 
 #include <benchmark/benchmark.h>
@@ -65,5 +68,53 @@ static void BM_InstantiateDestroy20(benchmark::State& state) {
         benchmark::Counter(20.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InstantiateDestroy20)->Unit(benchmark::kMicrosecond);
+
+// Reads a parsed scene document and binds its references; the cost per object should not
+// grow with the size of the file.
+void ReadScene(benchmark::State& state, const std::string& text, int objects) {
+    World world;
+    DataReport parseReport;
+    const Json doc = *ParseJsonText(text, "bench.json", parseReport);
+    for (auto _ : state) {
+        DataReport report;
+        Scene* scene = world.CreateScene("Read", 1, false);
+        ObjectReader reader("bench.json", report, nullptr);
+        reader.ReadScene(doc, scene);
+        reader.ResolveReferences();
+        if (!report.ok()) state.SkipWithError(report.issues().front().ToString().c_str());
+        state.PauseTiming();
+        world.UnloadScene(scene);
+        world.FlushDestroyed();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_object"] = benchmark::Counter(
+        objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One chain of objects as deep as the argument, each with a reference to its parent.
+static void BM_ReadDeepScene(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    std::string text = R"({"objects": [)", path = "#";
+    for (int i = 0; i < depth; ++i) {
+        path += (i ? "/" : "") + std::string("L");
+        text += R"({"name": "L", "components": [{"type": "Payload", "muzzle": ")" + path +
+                R"("}], "children": [)";
+    }
+    for (int i = 0; i < depth; ++i) text += "]}";
+    ReadScene(state, text + "]}", depth);
+}
+BENCHMARK(BM_ReadDeepScene)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// As many root objects as the argument, each with a reference to the one before.
+static void BM_ReadWideScene(benchmark::State& state) {
+    const int roots = static_cast<int>(state.range(0));
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < roots; ++i)
+        text += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
+                R"(", "components": [{"type": "Payload", "muzzle": "#O)" + std::to_string(i ? i - 1 : 0) +
+                R"("}]})";
+    ReadScene(state, text + "]}", roots);
+}
+BENCHMARK(BM_ReadWideScene)->Arg(100)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

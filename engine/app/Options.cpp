@@ -1,5 +1,8 @@
 #include "engine/app/Options.h"
 
+#include "engine/services/AdsSettings.h"
+#include "engine/services/HttpClient.h"
+
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
@@ -72,6 +75,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--fps", o.headlessFps, "Frames per second of a headless run")->check(CLI::Range(1, 1000));
     app.add_flag("--verbose", o.verbose, "Print information lines too");
+    app.add_option("--remote-config", o.remoteConfigUrl, "Fetch the remote configuration from URL")
+        ->check([](const std::string& url) { return CheckAddress(url); });
+    app.add_option("--ads", o.ads, "Local ad network settings: fill=0..1,latency=S,fail=CODE,init=S,video=S")
+        ->check([](const std::string& spec) {
+            LocalAdSettings s;
+            std::string error;
+            return AdsSettings::ApplyOverrides(spec, s, error) ? std::string() : error;
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

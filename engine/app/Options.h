@@ -25,6 +25,8 @@ struct Options {
     int height = 960;
     int headlessFps = 60;
     bool verbose = false;
+    std::string remoteConfigUrl;      // replaces the remote configuration's address
+    std::string ads;                  // overrides of the local ad network ("fill=0.5,latency=2")
 };
 
 // Parses argv; on --help or an error prints the message and returns the exit code in

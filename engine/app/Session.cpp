@@ -20,6 +20,11 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/TemplateStore.h"
 #include "engine/scene/Validator.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/CurlHttpClient.h"
+#include "engine/services/ServiceOptions.h"
+#include "engine/services/ServicePump.h"
+#include "engine/services/SettingsFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -41,6 +46,7 @@ struct Session::Platform {
     InputPlayback playback;
     InputRecorder recorder;
     UiSystem ui;
+    ServicePump services;
     std::unique_ptr<PhysicsSystem> physics;
     TweenSystem tweens;
     std::unique_ptr<AudioSystem> audio;
@@ -61,6 +67,8 @@ Session::~Session() {
     // The world calls its systems while it tears down: it goes before them.
     if (world_) TemplateStore::Get().Clear();
     world_.reset();
+    Analytics::Close();
+    Http::SetClient(nullptr);
 }
 
 int Session::Run() {
@@ -99,6 +107,7 @@ void Session::PrintIssues(const DataReport& report) {
 int Session::Validate() {
     DataReport report;
     ValidateDataFolder(report);
+    CheckServiceSettings(report);
     PrintIssues(report);
     std::fprintf(stderr, "%zu error(s), %zu warning(s)\n", report.errorCount(), report.warningCount());
     return report.ok() ? 0 : 1;
@@ -107,6 +116,7 @@ int Session::Validate() {
 bool Session::Setup() {
     const std::string saveDir = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
     Prefs::Open((std::filesystem::path(saveDir) / "prefs.db").string());
+    StartServices(saveDir);
     platform_ = std::make_unique<Platform>();
     Platform& p = *platform_;
 
@@ -131,6 +141,7 @@ bool Session::Setup() {
 
     world_->AddSystem(&p.input);
     world_->AddSystem(&p.ui);
+    world_->AddSystem(&p.services);
     p.physics = std::make_unique<PhysicsSystem>(*world_, physicsSettings_);
     world_->AddSystem(p.physics.get());
     world_->AddSystem(&p.tweens);
@@ -156,6 +167,17 @@ bool Session::Setup() {
         p.input.SetRecorder(&p.recorder);
     }
     return true;
+}
+
+// The services keep their files beside the store; the HTTP client lives until the
+// objects that use it are gone.
+void Session::StartServices(const std::string& saveDir) {
+    ServiceOptions& so = ServiceOptions::current();
+    so.saveDir = saveDir;
+    so.remoteConfigUrl = options_.remoteConfigUrl;
+    so.ads = options_.ads;
+    Http::SetClient(std::make_unique<CurlHttpClient>());
+    Analytics::Open(saveDir, AnalyticsSettings::Load());
 }
 
 bool Session::LoadStartScene() {
@@ -262,6 +284,9 @@ bool Session::Shutdown() {
     TemplateStore::Get().Clear();
     world_.reset();
     platform_.reset();
+    Analytics::Close();
+    Http::SetClient(nullptr);
+    ServiceOptions::current() = ServiceOptions{};
     return dumpWritten;
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     bool Setup();
+    void StartServices(const std::string& saveDir);
     bool LoadStartScene();
     int Validate();
     void Loop();

@@ -1,12 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDecoders.h"
+#include "engine/core/FileRead.h"
 
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -37,12 +36,11 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, in
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& fullPath, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open audio file '" + fullPath + "'";
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(fullPath, bytes, error)) {
+        error = "cannot open audio file '" + fullPath + "': " + error;
         return nullptr;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string name = std::filesystem::path(fullPath).stem().string();
     std::shared_ptr<AudioClip> clip;
     if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE"))

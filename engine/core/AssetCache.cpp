@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::string& Root() {
@@ -23,17 +25,30 @@ void AssetCache::SetRoot(std::string dataDir) {
 const std::string& AssetCache::root() { return Root(); }
 
 std::string AssetCache::FullPath(const std::string& relativePath) {
-    if (!relativePath.empty() && relativePath[0] == '/') return relativePath;
     return Root() + "/" + relativePath;
+}
+
+std::string AssetCache::PathProblem(const std::string& relativePath, const char* what) {
+    std::string shown;
+    for (char ch : relativePath) shown += ch == '\0' ? std::string("\\0") : std::string(1, ch);
+    const std::string named = std::string(what) + " '" + shown + "'";
+    if (relativePath.empty()) return std::string(what) + " is empty";
+    if (relativePath.find('\0') != std::string::npos) return named + " holds a NUL character";
+    if (relativePath[0] == '/') return named + " is absolute: paths are relative to the data folder";
+    for (size_t start = 0; start <= relativePath.size();) {
+        const size_t slash = std::min(relativePath.find('/', start), relativePath.size());
+        if (relativePath.compare(start, slash - start, "..") == 0 && slash - start == 2)
+            return named + " leaves the data folder";
+        start = slash + 1;
+    }
+    return "";
 }
 
 std::shared_ptr<const void> AssetCache::Load(const std::string& path, const char* kind, Loader load,
                                              std::string& error) {
     error.clear();
-    if (path.find("..") != std::string::npos) {
-        error = "asset path '" + path + "' leaves the data folder";
-        return nullptr;
-    }
+    error = PathProblem(path, (std::string(kind) + " asset path").c_str());
+    if (!error.empty()) return nullptr;
     auto key = std::make_pair(std::string(kind), path);
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     std::shared_ptr<const void> loaded = load(FullPath(path), error);

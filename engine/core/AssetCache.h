@@ -17,7 +17,11 @@ public:
 
     static void SetRoot(std::string dataDir);
     static const std::string& root();
+    // `relativePath` under the data folder; check it with PathProblem first.
     static std::string FullPath(const std::string& relativePath);
+    // Why a path written in data does not name a file inside the data folder (empty,
+    // absolute, with a ".." step or a NUL), or "" when it does. `what` starts the message.
+    static std::string PathProblem(const std::string& relativePath, const char* what = "asset path");
 
     // The cached asset, loading it on first use; null with `error` set when it fails.
     static std::shared_ptr<const void> Load(const std::string& path, const char* kind, Loader load,

@@ -14,7 +14,18 @@ std::array<std::string, Layers::kCount>& Names() {
     }();
     return names;
 }
+bool& NamesKnown() {
+    static bool known = true;
+    return known;
+}
 }  // namespace
+
+bool Layers::namesKnown() {
+    return NamesKnown();
+}
+void Layers::SetNamesKnown(bool known) {
+    NamesKnown() = known;
+}
 
 int Layers::NameToLayer(const std::string& name) {
     if (name.empty()) return -1;
@@ -46,6 +57,7 @@ void Layers::Reset() {
     Names()[2] = "Ignore Raycast";
     Names()[4] = "Water";
     Names()[5] = "UI";
+    NamesKnown() = true;
 }
 
 }  // namespace engine

@@ -19,6 +19,10 @@ public:
     // Mask of the named layers; unknown names add nothing.
     static uint32_t GetMask(std::initializer_list<const char*> names);
     static void Reset();  // back to the built-in names
+    // False while the project file that names the user layers could not be read: a layer
+    // name that is not found then says nothing about the data that uses it.
+    static bool namesKnown();
+    static void SetNamesKnown(bool known);
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -24,10 +26,69 @@ std::string JsonTypeName(const Json& j) {
     }
 }
 
-void ReadTypeError(ReadContext& ctx, const std::string& path, const char* expected, const Json& j) {
-    std::string shown = j.dump();
+std::string ShortDump(const Json& j) {
+    std::string shown = j.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
-    ctx.Error(path, fmt::format("expected {}, got {} ({})", expected, JsonTypeName(j), shown));
+    return shown;
+}
+
+void ReadTypeError(ReadContext& ctx, const std::string& path, const char* expected, const Json& j) {
+    ctx.Error(path, fmt::format("expected {}, got {} ({})", expected, JsonTypeName(j), ShortDump(j)));
+}
+
+std::optional<int> IntFrom(const Json& j) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (j.is_number_unsigned()) {
+        const auto n = j.get<uint64_t>();
+        return n <= static_cast<uint64_t>(hi) ? std::optional<int>(static_cast<int>(n)) : std::nullopt;
+    }
+    if (j.is_number_integer()) {
+        const auto n = j.get<int64_t>();
+        return n >= lo && n <= hi ? std::optional<int>(static_cast<int>(n)) : std::nullopt;
+    }
+    if (!j.is_number_float()) return std::nullopt;
+    const double d = j.get<double>();
+    if (!(d >= lo && d <= hi) || d != std::floor(d)) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+std::optional<float> FloatFrom(const Json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+namespace {
+void OutOfRange(ReadContext& c, const std::string& p, const char* range, const Json& j) {
+    c.Error(p, fmt::format("{} is out of range: expected {}", ShortDump(j), range));
+}
+}  // namespace
+
+bool ReadInt(int& v, const Json& j, ReadContext& c, const std::string& p) {
+    if (const std::optional<int> n = IntFrom(j)) {
+        v = *n;
+        return true;
+    }
+    const bool whole =
+        j.is_number_integer() || (j.is_number_float() && j.get<double>() == std::floor(j.get<double>()));
+    if (whole)
+        OutOfRange(c, p, "an integer from -2147483648 to 2147483647", j);
+    else
+        ReadTypeError(c, p, "an integer", j);
+    return false;
+}
+
+bool ReadFloat(float& v, const Json& j, ReadContext& c, const std::string& p) {
+    if (const std::optional<float> f = FloatFrom(j)) {
+        v = *f;
+        return true;
+    }
+    if (j.is_number())
+        OutOfRange(c, p, "a number from -3.4e38 to 3.4e38", j);
+    else
+        ReadTypeError(c, p, "a number", j);
+    return false;
 }
 
 bool ReadFloats(float* out, int n, const Json& j, ReadContext& c, const std::string& p, const char* what) {
@@ -35,13 +96,8 @@ bool ReadFloats(float* out, int n, const Json& j, ReadContext& c, const std::str
         ReadTypeError(c, p, what, j);
         return false;
     }
-    for (int i = 0; i < n; ++i) {
-        if (!j[i].is_number()) {
-            ReadTypeError(c, p + "/" + std::to_string(i), "a number", j[i]);
-            return false;
-        }
-        out[i] = j[i].get<float>();
-    }
+    for (int i = 0; i < n; ++i)
+        if (!ReadFloat(out[i], j[i], c, p + "/" + std::to_string(i))) return false;
     return true;
 }
 
@@ -285,14 +341,18 @@ namespace {
 bool ReadArg(BindingArg& out, ArgKind kind, const Json& j, ReadContext& c, const std::string& p) {
     switch (kind) {
         case ArgKind::None: return true;
-        case ArgKind::Int:
+        case ArgKind::Int: {
             if (!j.is_number_integer()) return false;
-            out.value = j.get<int>();
+            int n = 0;
+            if (ReadInt(n, j, c, p)) out.value = n;
             return true;
-        case ArgKind::Float:
+        }
+        case ArgKind::Float: {
             if (!j.is_number()) return false;
-            out.value = j.get<float>();
+            float f = 0;
+            if (ReadFloat(f, j, c, p)) out.value = f;
             return true;
+        }
         case ArgKind::String:
             if (!j.is_string()) return false;
             out.value = j.get<std::string>();

@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -111,7 +112,17 @@ const ValueCodec& CodecFor() {
 }
 
 std::string JsonTypeName(const Json& j);
+// The value as written, cut to 60 characters, for error messages.
+std::string ShortDump(const Json& j);
 void ReadTypeError(ReadContext& ctx, const std::string& path, const char* expected, const Json& j);
+
+// A JSON number as an int (a whole float counts) or as a finite float; nothing when it is
+// not a number or lies outside the type's range, so that no value wraps or turns infinite.
+std::optional<int> IntFrom(const Json& j);
+std::optional<float> FloatFrom(const Json& j);
+// The same, reporting a wrong type or an out-of-range number at `p`; false then.
+bool ReadInt(int& v, const Json& j, ReadContext& c, const std::string& p);
+bool ReadFloat(float& v, const Json& j, ReadContext& c, const std::string& p);
 
 template <class T>
 struct PlainCopy {
@@ -121,27 +132,14 @@ struct PlainCopy {
 template <>
 struct Codec<int> : PlainCopy<int> {
     static std::string Name() { return "integer"; }
-    static void Read(int& v, const Json& j, ReadContext& c, const std::string& p) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = j.get<int>();
-            return;
-        }
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
-            v = static_cast<int>(j.get<double>());
-            return;
-        }
-        ReadTypeError(c, p, "an integer", j);
-    }
+    static void Read(int& v, const Json& j, ReadContext& c, const std::string& p) { ReadInt(v, j, c, p); }
     static Json Write(int v, const WriteContext&) { return v; }
 };
 
 template <>
 struct Codec<float> : PlainCopy<float> {
     static std::string Name() { return "number"; }
-    static void Read(float& v, const Json& j, ReadContext& c, const std::string& p) {
-        if (!j.is_number()) return ReadTypeError(c, p, "a number", j);
-        v = j.get<float>();
-    }
+    static void Read(float& v, const Json& j, ReadContext& c, const std::string& p) { ReadFloat(v, j, c, p); }
     static Json Write(float v, const WriteContext&) { return v; }
 };
 
@@ -201,16 +199,16 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static void Read(E& v, const Json& j, ReadContext& c, const std::string& p) {
         const auto& names = EnumNames<E>::Get();
         if (j.is_number_integer()) {
-            const int n = j.get<int>();
+            const std::optional<int> n = IntFrom(j);
             for (auto& [name, value] : names)
-                if (value == n) return void(v = static_cast<E>(n));
+                if (n && value == *n) return void(v = static_cast<E>(value));
         } else if (j.is_string()) {
             for (auto& [name, value] : names)
                 if (j.get<std::string>() == name) return void(v = static_cast<E>(value));
         }
         std::string allowed;
         for (auto& [name, value] : names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
-        c.Error(p, "expected one of " + allowed + ", got " + j.dump());
+        c.Error(p, "expected one of " + allowed + ", got " + ShortDump(j));
     }
     static Json Write(E v, const WriteContext&) {
         for (auto& [name, value] : EnumNames<E>::Get())

@@ -12,13 +12,18 @@ std::string DataIssue::ToString() const {
     return s + ": " + message;
 }
 
+void DataReport::Add(DataIssue issue) {
+    if (!seen_.insert((issue.warning ? "w " : "e ") + issue.ToString()).second) return;
+    if (!issue.warning) ++errorCount_;
+    issues_.push_back(std::move(issue));
+}
+
 void DataReport::Error(const std::string& file, const std::string& jsonPath, const std::string& message) {
-    issues_.push_back({file, jsonPath.empty() ? "/" : jsonPath, message, false});
-    ++errorCount_;
+    Add({file, jsonPath.empty() ? "/" : jsonPath, message, false});
 }
 
 void DataReport::Warning(const std::string& file, const std::string& jsonPath, const std::string& message) {
-    issues_.push_back({file, jsonPath.empty() ? "/" : jsonPath, message, true});
+    Add({file, jsonPath.empty() ? "/" : jsonPath, message, true});
 }
 
 bool DataReport::Has(const std::string& file, const std::string& jsonPath, const std::string& messagePart) const {
@@ -37,10 +42,7 @@ void DataReport::Log() const {
 }
 
 void DataReport::Merge(const DataReport& other) {
-    for (const DataIssue& i : other.issues_) {
-        issues_.push_back(i);
-        if (!i.warning) ++errorCount_;
-    }
+    for (const DataIssue& i : other.issues_) Add(i);
 }
 
 }  // namespace engine

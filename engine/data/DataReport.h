@@ -2,6 +2,7 @@
 // Problems found in designer data, each naming the file and the JSON path in it.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ struct DataIssue {
     std::string ToString() const;
 };
 
+// Keeps each issue once: the same message at the same place is one fault, however many
+// files use the one that has it.
 class DataReport {
 public:
     void Error(const std::string& file, const std::string& jsonPath, const std::string& message);
@@ -31,7 +34,10 @@ public:
     void Merge(const DataReport& other);
 
 private:
+    void Add(DataIssue issue);
+
     std::vector<DataIssue> issues_;
+    std::unordered_set<std::string> seen_;  // ToString() and kind of every issue
     size_t errorCount_ = 0;
 };
 

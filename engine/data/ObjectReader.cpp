@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -44,6 +46,7 @@ ObjectReader::ObjectReader(std::string file, DataReport& report, TemplateProvide
     : file_(std::move(file)), report_(report), templates_(templates) {}
 
 void ObjectReader::Error(const std::string& jsonPath, const std::string& message) {
+    errorPaths_.insert(jsonPath);
     report_.Error(file_, jsonPath, message);
 }
 
@@ -80,7 +83,8 @@ bool ObjectReader::CheckSceneDocument(const Json& doc) {
 }
 
 void ObjectReader::ReadRoot(const Json& object, size_t index, Scene* scene) {
-    if (GameObject* go = ReadObject(object, "/objects/" + std::to_string(index), scene, nullptr)) roots_.push_back(go);
+    if (GameObject* go = ReadObject(object, "/objects/" + std::to_string(index), scene, nullptr, 1))
+        roots_.push_back(go);
 }
 
 void ObjectReader::ReadScene(const Json& doc, Scene* scene) {
@@ -90,24 +94,46 @@ void ObjectReader::ReadScene(const Json& doc, Scene* scene) {
 }
 
 GameObject* ObjectReader::ReadTemplate(const Json& doc) {
-    GameObject* root = ReadObject(doc, "", nullptr, nullptr);
+    GameObject* root = ReadObject(doc, "", nullptr, nullptr, 1);
     if (root) roots_.push_back(root);
     return root;
 }
 
 // ---- objects ---------------------------------------------------------------------
 
-GameObject* ObjectReader::ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent) {
+namespace {
+// Levels of objects from `t` down, `t` included.
+int TreeHeight(const Transform* t) {
+    int below = 0;
+    for (const Transform* child : t->children()) below = std::max(below, TreeHeight(child));
+    return below + 1;
+}
+
+}  // namespace
+
+bool ObjectReader::TooDeep(const std::string& path, int depth) {
+    if (depth <= kMaxObjectDepth) return false;
+    if (!depthReported_)
+        Error(
+            path.empty() ? "/" : path,
+            fmt::format("objects nest deeper than {} levels; the deeper ones are left out", kMaxObjectDepth));
+    depthReported_ = true;
+    return true;
+}
+
+GameObject* ObjectReader::ReadObject(const Json& j, const std::string& path, Scene* scene, Transform* parent,
+                                     int depth) {
     if (!j.is_object()) {
         ReadTypeError(*this, path.empty() ? "/" : path, "an object", j);
         return nullptr;
     }
+    if (TooDeep(path, depth)) return nullptr;
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!IsKnownObjectKey(it.key())) Error(path + "/" + it.key(), "unknown field '" + it.key() + "'");
 
     GameObject* go = nullptr;
     if (j.contains("template")) {
-        go = PlaceTemplate(j, path);
+        go = PlaceTemplate(j, path, depth);
         if (!go) return nullptr;
     } else {
         std::string name = "GameObject";
@@ -132,11 +158,11 @@ GameObject* ObjectReader::ReadObject(const Json& j, const std::string& path, Sce
         }
     }
     if (j.contains("overrides")) ReadOverrides(go, j["overrides"], path + "/overrides");
-    ReadChildren(go, j, path, scene);
+    ReadChildren(go, j, path, scene, depth);
     return go;
 }
 
-GameObject* ObjectReader::PlaceTemplate(const Json& j, const std::string& path) {
+GameObject* ObjectReader::PlaceTemplate(const Json& j, const std::string& path, int depth) {
     const Json& ref = j["template"];
     if (!ref.is_string() || ref.get<std::string>().rfind("@", 0) != 0) {
         ReadTypeError(*this, path + "/template", "a template reference \"@templates/name\"", ref);
@@ -149,9 +175,11 @@ GameObject* ObjectReader::PlaceTemplate(const Json& j, const std::string& path) 
     std::string error;
     GameObject* proto = templates_->GetTemplate(ref.get<std::string>(), error, true);
     if (!proto) {
-        Error(path + "/template", error);
+        // An empty error: the template's own file has reported why it cannot be had.
+        if (!error.empty()) Error(path + "/template", error);
         return nullptr;
     }
+    if (TooDeep(path + "/template", depth + TreeHeight(proto->transform()) - 1)) return nullptr;
     return templates_->Clone(proto);
 }
 
@@ -168,12 +196,14 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
     }
     if (j.contains("layer")) {
         const Json& l = j["layer"];
-        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < Layers::kCount) {
-            go->SetLayer(l.get<int>());
+        const std::optional<int> number = l.is_number_integer() ? IntFrom(l) : std::nullopt;
+        if (number && *number >= 0 && *number < Layers::kCount) {
+            go->SetLayer(*number);
         } else if (l.is_string() && Layers::NameToLayer(l.get<std::string>()) >= 0) {
             go->SetLayer(Layers::NameToLayer(l.get<std::string>()));
-        } else {
-            Error(path + "/layer", "unknown layer " + l.dump());
+        } else if (!l.is_string() || Layers::namesKnown()) {
+            // Names cannot be checked when the project file that gives them is unreadable.
+            Error(path + "/layer", "unknown layer " + ShortDump(l));
         }
     }
     Transform* t = go->transform();
@@ -185,7 +215,8 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
     if (j.contains("rotation")) {
         const Json& r = j["rotation"];
         if (r.is_number()) {
-            t->SetLocalEulerAngles({0, 0, r.get<float>()});
+            float z = 0;
+            if (ReadFloat(z, r, *this, path + "/rotation")) t->SetLocalEulerAngles({0, 0, z});
         } else {
             Vector3 e{0, 0, 0};
             Codec<Vector3>::Read(e, r, *this, path + "/rotation");
@@ -195,7 +226,8 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
     if (j.contains("scale")) {
         const Json& s = j["scale"];
         if (s.is_number()) {
-            t->SetLocalScale(Vector3(s.get<float>()));
+            float k = 1;
+            if (ReadFloat(k, s, *this, path + "/scale")) t->SetLocalScale(Vector3(k));
         } else {
             Vector3 v{1, 1, 1};
             if (s.is_array() && s.size() == 2) v.z = 1;
@@ -274,21 +306,25 @@ void ObjectReader::ReadOverrides(GameObject* go, const Json& j, const std::strin
     }
 }
 
-void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene) {
+void ObjectReader::ReadChildren(GameObject* go, const Json& j, const std::string& path, Scene* scene,
+                                int depth) {
     if (!j.contains("children")) return;
     const Json& kids = j["children"];
     if (!kids.is_array()) return ReadTypeError(*this, path + "/children", "a list", kids);
     for (size_t i = 0; i < kids.size(); ++i)
-        ReadObject(kids[i], path + "/children/" + std::to_string(i), scene, go->transform());
+        ReadObject(kids[i], path + "/children/" + std::to_string(i), scene, go->transform(), depth + 1);
 }
 
 // ---- references ------------------------------------------------------------------
 
-GameObject* ObjectReader::FindInFile(const std::string& objectPath) const {
+GameObject* ObjectReader::FindInFile(const std::string& objectPath) {
+    // Roots by name, so that a file with many roots and references stays linear.
+    for (; indexedRoots_ < roots_.size(); ++indexedRoots_)
+        rootsByName_[roots_[indexedRoots_]->name()].push_back(roots_[indexedRoots_]);
     const size_t slash = objectPath.find('/');
-    const std::string first = objectPath.substr(0, slash);
-    for (GameObject* root : roots_) {
-        if (root->name() != first) continue;
+    const auto named = rootsByName_.find(objectPath.substr(0, slash));
+    if (named == rootsByName_.end()) return nullptr;
+    for (GameObject* root : named->second) {
         if (slash == std::string::npos) return root;
         if (Transform* t = root->transform()->Find(objectPath.substr(slash + 1))) return t->gameObject();
     }
@@ -313,9 +349,16 @@ void ObjectReader::ResolveReferences() {
             const std::string tmpl = r.text.substr(0, colon);
             component = colon == std::string::npos ? "" : r.text.substr(colon + 1);
             std::string error;
-            target = templates_ ? templates_->GetTemplate(tmpl, error, false) : nullptr;
+            if (!templates_) {
+                Error(r.jsonPath, "templates cannot be referenced here");
+                continue;
+            }
+            target = templates_->GetTemplate(tmpl, error, false);
             if (!target) {
-                Error(r.jsonPath, error.empty() ? "templates cannot be referenced here" : error);
+                if (error.empty())
+                    errorPaths_.insert(r.jsonPath);
+                else
+                    Error(r.jsonPath, error);
                 continue;
             }
         }
@@ -328,6 +371,10 @@ void ObjectReader::ValidateComponents() {
     for (auto& [ref, path] : readComponents_) {
         Component* c = ref.get();
         if (!c) continue;
+        const std::string inside = path + "/";
+        if (auto e = errorPaths_.lower_bound(inside);
+            e != errorPaths_.end() && e->compare(0, inside.size(), inside) == 0)
+            continue;
         Checker checker(report_, file_, path);
         try {
             c->Validate(checker);

@@ -1,10 +1,10 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -128,15 +128,15 @@ PhysicsSettings PhysicsSettings::Parse(const Json& j, const std::string& source,
 
 PhysicsSettings PhysicsSettings::Load(const std::string& path, bool* ok) {
     if (ok) *ok = false;
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("{}: cannot be opened; default physics settings are used", path);
+    std::string text, error;
+    if (!ReadWholeFile(path, text, error, kMaxJsonBytes)) {
+        Log::Error("{}: cannot be opened ({}); default physics settings are used", path, error);
         return {};
     }
     Json j;
     try {
-        j = Json::parse(in, nullptr, true, true);  // data files may carry // comments
-    } catch (const Json::parse_error& e) {
+        j = Json::parse(text, nullptr, true, true);  // data files may carry // comments
+    } catch (const Json::exception& e) {
         Log::Error("{}: invalid JSON: {}", path, e.what());
         return {};
     }

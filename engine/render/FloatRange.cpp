@@ -10,7 +10,8 @@ float FloatRange::Pick() const {
 
 void Codec<FloatRange>::Read(FloatRange& v, const Json& j, ReadContext& c, const std::string& p) {
     if (j.is_number()) {
-        v = FloatRange(j.get<float>());
+        float f = 0;
+        if (ReadFloat(f, j, c, p)) v = FloatRange(f);
         return;
     }
     float f[2];

@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Utf8.h"
@@ -8,8 +9,6 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -47,13 +46,11 @@ Font::Font() = default;
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::LoadFromFile(const std::string& fullPath, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "file not found or unreadable";
+    auto font = std::make_shared<Font>();
+    if (!ReadWholeFile(fullPath, font->data_, error)) {
+        error = "file not found or unreadable: " + error;
         return nullptr;
     }
-    auto font = std::make_shared<Font>();
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!EnsureTtf(error)) return nullptr;
     TTF_Font* probe = OpenFont(font->data_, 16);
     if (!probe) {

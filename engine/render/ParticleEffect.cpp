@@ -128,7 +128,8 @@ void ParticleEffect::EmitBetween(float from, float to) {
     rateCarry_ += std::max(0.f, rateOverTime) * (to - from);
     const float whole = std::floor(rateCarry_);
     rateCarry_ -= whole;
-    Emit(static_cast<int>(whole));
+    // No more than the pool holds, so a huge rate cannot overflow the count.
+    Emit(static_cast<int>(std::min(whole, static_cast<float>(particles_.size()))));
 }
 
 void ParticleEffect::SampleShape(Vector3& position, Vector3& direction) const {

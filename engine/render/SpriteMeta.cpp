@@ -1,9 +1,10 @@
 #include "engine/render/SpriteMeta.h"
 
+#include "engine/core/FileRead.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -74,9 +75,13 @@ struct MetaReader {
 }  // namespace
 
 std::optional<SpriteMeta> ReadSpriteMeta(const std::string& metaPath, std::string& error) {
-    std::ifstream in(metaPath, std::ios::binary);
-    if (!in) return SpriteMeta{};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    if (!std::filesystem::exists(metaPath, ec)) return SpriteMeta{};  // the meta file is optional
+    std::string text;
+    if (!ReadWholeFile(metaPath, text, error, kMaxJsonBytes)) {
+        error = metaPath + ": " + error;
+        return std::nullopt;
+    }
     Json doc;
     try {
         doc = Json::parse(text, nullptr, true, true);

@@ -1,5 +1,7 @@
 #include "engine/render/TextureSource.h"
 
+#include "engine/core/FileRead.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -7,8 +9,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -22,13 +22,6 @@ bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
     if (s.size() < suffix.size()) return false;
     return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
 }
 
 // Copies any SDL surface into straight RGBA bytes; frees the surface.
@@ -79,8 +72,8 @@ std::shared_ptr<TextureSource> TextureSource::FromSvg(std::string name, std::str
 
 std::shared_ptr<TextureSource> TextureSource::LoadFile(const std::string& path, std::string& error) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        error = "file not found or unreadable";
+    if (!ReadWholeFile(path, bytes, error)) {
+        error = "file not found or unreadable: " + error;
         return nullptr;
     }
     if (EndsWithNoCase(path, ".svg")) return FromSvg(path, std::move(bytes), error);

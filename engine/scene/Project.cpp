@@ -1,5 +1,6 @@
 #include "engine/scene/Project.h"
 
+#include "engine/core/AssetCache.h"
 #include "engine/core/Layers.h"
 #include "engine/data/JsonFile.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 
 Project Project::Load(DataReport& report) {
     Project p;
+    // Until the layer table is read, unknown layer names elsewhere are this file's fault.
+    Layers::SetNamesKnown(false);
     auto doc = ReadJsonFile(kFile, report);
     if (!doc) return p;
     if (!doc->is_object()) {
@@ -32,19 +35,28 @@ Project Project::Load(DataReport& report) {
                 report.Error(kFile, path, "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
                 continue;
             }
+            if (const std::string problem =
+                    AssetCache::PathProblem(s["file"].get<std::string>(), "scene file");
+                !problem.empty()) {
+                report.Error(kFile, path + "/file", problem);
+                continue;
+            }
             p.scenes.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
         }
     }
     if (doc->contains("startScene")) {
         const Json& s = (*doc)["startScene"];
-        if (!s.is_number_integer() || s.get<int>() < 0 || s.get<int>() >= static_cast<int>(p.scenes.size()))
+        const std::optional<int> n = s.is_number_integer() ? IntFrom(s) : std::nullopt;
+        if (!n || *n < 0 || *n >= static_cast<int>(p.scenes.size()))
             report.Error(kFile, "/startScene", "not the number of a scene in the list");
         else
-            p.startScene = s.get<int>();
+            p.startScene = *n;
     }
+    Layers::SetNamesKnown(true);
     if (doc->contains("layers")) {
         const Json& layers = (*doc)["layers"];
         if (!layers.is_object()) report.Error(kFile, "/layers", "layers are {\"8\": \"Player\", ...}");
+        Layers::SetNamesKnown(layers.is_object());
         for (auto it = layers.begin(); layers.is_object() && it != layers.end(); ++it) {
             int n = -1;
             try {
@@ -59,10 +71,16 @@ Project Project::Load(DataReport& report) {
         }
     }
     if (doc->contains("physics")) {
-        if ((*doc)["physics"].is_string())
-            p.physicsSettings = (*doc)["physics"].get<std::string>();
-        else
+        const Json& physics = (*doc)["physics"];
+        const std::string problem =
+            physics.is_string() ? AssetCache::PathProblem(physics.get<std::string>(), "physics settings file")
+                                : "";
+        if (!physics.is_string())
             report.Error(kFile, "/physics", "the physics settings file path");
+        else if (!problem.empty())
+            report.Error(kFile, "/physics", problem);
+        else
+            p.physicsSettings = physics.get<std::string>();
     }
     if (doc->contains("aspect")) {
         const Json& a = (*doc)["aspect"];

@@ -33,7 +33,15 @@ public:
     void Clear();
 
 private:
+    static std::string FailureKey(const std::string& reference);
+    // A template that cannot be loaded is read once; later uses get its issues again (a
+    // report keeps each issue once). Keyed by data folder and reference.
+    struct Failure {
+        DataReport issues;
+        bool missing = false;  // no such file: each use names a wrong reference
+    };
     std::map<std::string, Ref<GameObject>> loaded_;
+    std::map<std::string, Failure> failed_;
     std::set<std::string> loading_;
     DataReport* report_ = nullptr;
 };

@@ -26,8 +26,9 @@ void ValidateDataFolder(DataReport& report) {
     std::error_code ec;
     if (!fs::is_directory(templates, ec)) return;
     std::vector<std::string> refs;
-    for (const auto& e : fs::recursive_directory_iterator(templates, ec)) {
-        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    for (fs::recursive_directory_iterator it(templates, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        if (!e.is_regular_file(ec) || e.path().extension() != ".json") continue;
         fs::path rel = fs::relative(e.path(), AssetCache::root(), ec);
         rel.replace_extension();
         refs.push_back("@" + rel.generic_string());

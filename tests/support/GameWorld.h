@@ -1,7 +1,8 @@
 #pragma once
 // A world with every engine system (null audio and drawing), the game's main camera
 // (half-height 8 on a 540×960 screen), an in-memory saved store and the game's data
-// folder, stepped by hand at 60 frames a second. Build small scenes in code or load
+// folder, stepped by hand at 60 frames a second. The services run as in the game, with
+// the data's ad settings, no HTTP client and no save folder (set them in a test to use them). Build small scenes in code or load
 // the real scenes and templates from data/.
 
 #include "support/TestWorld.h"
@@ -20,7 +21,10 @@
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateStore.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/ServiceOptions.h"
+#include "engine/services/ServicePump.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -40,7 +44,10 @@ public:
         engine::Screen::SetSize(540, 960);
         engine::AssetCache::SetRoot(kGameData);
         engine::Prefs::Close();  // back to an empty in-memory store
+        engine::Analytics::Close();
         engine::Analytics::Clear();
+        engine::ServiceOptions::current() = engine::ServiceOptions{};
+        engine::SetAdNetworkFactory({});
         engine::Time::SetTimeScale(1);
         engine::Random::InitState(1234);
         physics_ = std::make_unique<engine::PhysicsSystem>(
@@ -51,6 +58,7 @@ public:
         render_->AddOverlay(&ui_);
         tw_.world().AddSystem(&input_);
         tw_.world().AddSystem(&ui_);
+        tw_.world().AddSystem(&services_);
         tw_.world().AddSystem(physics_.get());
         tw_.world().AddSystem(&tweens_);
         tw_.world().AddSystem(audio_.get());
@@ -114,6 +122,7 @@ private:
     TestWorld tw_;
     engine::InputSystem input_;
     engine::UiSystem ui_;
+    engine::ServicePump services_;
     std::unique_ptr<engine::PhysicsSystem> physics_;
     engine::TweenSystem tweens_;
     std::unique_ptr<engine::AudioSystem> audio_;

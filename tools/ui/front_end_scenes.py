@@ -50,7 +50,7 @@ def start_scene():
         button("Reject", top(-1290, 700, 150), "No thanks, quit",
                [bind("#StartGame", "StartGameScene", "RejectPrivacy")], sprite="sprites/ui/button_dark.svg", size=46),
     ])], comps=[back_key(press(f"#{pp}/Reject"))])
-    objects = camera_and_background() + [
+    objects = camera_and_background() + services() + [
         {"name": "StartGame", "components": [{"type": "StartGameScene", "privacyPanel": "#Canvas/PrivacyPanel"}]},
         canvas("Canvas", 0, [], [
             label("Title", top(-110, 1000, 150), "STARLANCE", 120, bold=True),
@@ -456,20 +456,17 @@ def rating_canvas():
         ])], comps=[back_key(press(f"#{rp}/Frame/Later"))])])
 
 
-def video_canvas():
-    return canvas("VideoCanvas", 25, [], [
-        obj("VideoOverlay", full(), [image(color="#000000F0", raycast=True), {"type": "BackKey"}], [
-            label("Title", at(0, 100, 900, 120), "Rewarded video", 80, bold=True),
-            label("Note", at(0, -40, 900, 90), "playing...", 56, color=SOFT)], active=False)])
+def services():
+    """The ad facade and the remote configuration, as the gameplay scene has them. They
+    survive scene loads from the first scene that brings them; a later copy goes."""
+    return [o for o in load_play()["objects"] if o["name"] == "Services"]
 
 
 def main_menu_scene():
     play = load_play()
     audio = [o for o in play["objects"] if o["name"] in ("Audio", "ClickAudio")]
-    objects = camera_and_background() + audio + [
+    objects = camera_and_background() + services() + audio + [
         {"name": "PersistentData", "components": [{"type": "PersistentData"}]},
-        {"name": "Ads", "components": [{"type": "AdsManager", "videoOverlay": "#VideoCanvas/VideoOverlay",
-                                        "videoSeconds": 2}]},
         {"name": "MenuManager", "components": [
             {"type": "MainMenue",
              "mainPanel": "#Canvas/MainPanel", "levelPanel": "#Canvas/LevelPanel",
@@ -500,7 +497,6 @@ def main_menu_scene():
         settings_canvas(),
         rating_canvas(),
         dialogue_canvas(),
-        video_canvas(),
         loader_canvas(),
         event_system(),
     ]

@@ -5,10 +5,13 @@
 #include "support/TestComponents.h"
 #include "support/TestWorld.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectReader.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -147,4 +150,123 @@ TEST(ObjectReaderTest, ObjectLevelMistakes) {
     EXPECT_TRUE(r.report.Has("scenes/test.json", "/objects/0/colour", "unknown field"));
     EXPECT_TRUE(r.report.Has("scenes/test.json", "/objects/0/children", "expected a list"));
     EXPECT_TRUE(r.report.Has("scenes/test.json", "/extra", "unknown field"));
+}
+
+TEST(ObjectReaderTest, AssetPathsMustNameAFileInsideTheDataFolder) {
+    test::TempDataDir dir;
+    dir.Write("text/hello.txt", "hello");
+    dir.Write("big.txt", "");
+    std::filesystem::resize_file(dir.root() / "big.txt", kMaxAssetBytes + 1);  // sparse: takes no disk
+    struct Case {
+        std::string path;  // as written in the JSON string
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "text asset path is empty"},
+        {"text", "it is a folder, not a file"},
+        {".", "it is a folder, not a file"},
+        {"text\\u0000hello.txt", "holds a NUL character"},
+        {"/dev/zero", "is absolute"},
+        {"/etc/passwd", "is absolute"},
+        {"../etc/passwd", "leaves the data folder"},
+        {"text/../../x", "leaves the data folder"},
+        {"big.txt", "more than the 67108864 a data file may have"},
+    };
+    for (const Case& c : cases) {
+        Read r(R"({"objects": [{"name": "A", "components": [{"type": "Everything", "text": ")" + c.path +
+               R"("}]}]})");
+        EXPECT_TRUE(r.report.Has("scenes/test.json", "/objects/0/components/0/text", c.message))
+            << c.path << ": got "
+            << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
+        EXPECT_EQ(r.report.errorCount(), 1u) << c.path;
+    }
+}
+
+TEST(ObjectReaderTest, NumbersThatDoNotFitTheFieldAreErrors) {
+    test::TempDataDir dir;
+    struct Case {
+        std::string object;  // the settings of object "A"
+        std::string path;
+        std::string message;
+    };
+    const std::string at = "/objects/0/components/0/";
+    const Case cases[] = {
+        {R"("components": [{"type": "Everything", "count": 4294967297}])", at + "count",
+         "4294967297 is out of range"},
+        {R"("components": [{"type": "Everything", "count": 10000000000}])", at + "count", "an integer from"},
+        {R"("components": [{"type": "Everything", "count": -2147483649}])", at + "count", "out of range"},
+        {R"("components": [{"type": "Everything", "count": 18446744073709551615}])", at + "count",
+         "out of range"},
+        {R"("components": [{"type": "Everything", "count": 1e39}])", at + "count", "out of range"},
+        {R"("components": [{"type": "Everything", "numbers": [1, 4294967297]}])", at + "numbers/1",
+         "out of range"},
+        {R"("components": [{"type": "Everything", "mode": 4294967298}])", at + "mode", "expected one of"},
+        {R"("components": [{"type": "Everything", "speed": 1e39}])", at + "speed", "1e+39 is out of range"},
+        {R"("components": [{"type": "Everything", "speed": -1e300}])", at + "speed", "a number from -3.4e38"},
+        {R"("components": [{"type": "Everything", "offset": [0, 1e39]}])", at + "offset/1", "out of range"},
+        {R"("components": [{"type": "Everything", "tint": [1, 1, 1e39, 1]}])", at + "tint/2", "out of range"},
+        {R"("components": [{"type": "Everything", "cruiser": {"speed": 1e39}}])", at + "cruiser/speed",
+         "out of range"},
+        {R"("components": [{"type": "Everything", "onClick": {"target": "#A", "component": "Everything",
+            "method": "HitBy", "arg": 4294967298}}])",
+         at + "onClick/arg", "out of range"},
+        {R"("position": [1e39, 0])", "/objects/0/position/0", "out of range"},
+        {R"("rotation": 1e39)", "/objects/0/rotation", "out of range"},
+        {R"("scale": 1e39)", "/objects/0/scale", "out of range"},
+        {R"("scale": [1, 1e39])", "/objects/0/scale/1", "out of range"},
+        {R"("layer": 4294967304)", "/objects/0/layer", "unknown layer 4294967304"},
+    };
+    for (const Case& c : cases) {
+        Read r(R"({"objects": [{"name": "A", )" + c.object + "}]}");
+        EXPECT_TRUE(r.report.Has("scenes/test.json", c.path, c.message))
+            << c.object << ": got "
+            << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
+    }
+}
+
+TEST(ObjectReaderTest, NumbersAtTheEdgesOfTheirRangeAreRead) {
+    Read r(R"({"objects": [{"name": "A", "scale": 3e38, "components": [
+        {"type": "Everything", "count": 2147483647, "numbers": [-2147483648, 7.0], "speed": -3.4e38, "mode": 2}]}]})");
+    ASSERT_TRUE(r.report.ok()) << r.report.issues().front().ToString();
+    auto* e = r.Root("A")->GetComponent<test::Everything>();
+    EXPECT_EQ(e->count, 2147483647);
+    EXPECT_EQ(e->numbers, (std::vector<int>{-2147483648, 7}));
+    EXPECT_FLOAT_EQ(e->speed, -3.4e38f);
+    EXPECT_EQ(e->mode, test::Mode::Magnet);
+    EXPECT_FLOAT_EQ(r.Root("A")->transform()->localScale().x, 3e38f);
+}
+
+TEST(ObjectReaderTest, NumbersBeyondEveryTypeAreMalformedJsonWithTheirPlace) {
+    Read r("{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0]}]}");
+    ASSERT_EQ(r.report.errorCount(), 1u);
+    EXPECT_TRUE(r.report.Has("scenes/test.json", "2:30", "number overflow parsing '1e999'"))
+        << r.report.issues().front().ToString();
+}
+
+TEST(ObjectReaderTest, DeepNestingIsOneErrorAndNoCrash) {
+    std::string tree;
+    for (int i = 1; i <= 120; ++i) tree += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 1; i <= 120; ++i) tree += "]}";
+    Read children(R"({"objects": [)" + tree + "]}");
+    ASSERT_EQ(children.report.errorCount(), 1u) << children.report.issues().front().ToString();
+    std::string below;
+    for (int i = 2; i <= kMaxObjectDepth + 1; ++i) below += "/children/0";
+    EXPECT_TRUE(
+        children.report.Has("scenes/test.json", "/objects/0" + below, "objects nest deeper than 100 levels"))
+        << children.report.issues().front().ToString();
+    const Transform* level = children.Root("L1")->transform();
+    int levels = 1;
+    for (; !level->children().empty(); ++levels) level = level->children().front();
+    EXPECT_EQ(levels, kMaxObjectDepth) << "the objects above the limit are read";
+
+    const int n = 100000;
+    const std::string text =
+        R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": )" +
+        std::string(n, '[') + std::string(n, ']') + "}]}]}";
+    Read lists(text);
+    ASSERT_EQ(lists.report.errorCount(), 1u);
+    const size_t opensLevel6 = text.find("[[");  // the value starts five levels down
+    const std::string column = "1:" + std::to_string(opensLevel6 + (kMaxJsonDepth - 5) + 1);
+    EXPECT_TRUE(lists.report.Has("scenes/test.json", column, "values nest deeper than 256 levels"))
+        << lists.report.issues().front().ToString();
 }

@@ -64,6 +64,12 @@ TEST_F(PhysicsSettingsTest, MissingFileAndBrokenJsonAreErrorsNamingTheFile) {
     EXPECT_TRUE(log.Contains("/nonexistent/physics.json: cannot be opened", LogLevel::Error));
     EXPECT_EQ(s.gravity, Vector2(0, -9.81f)) << "defaults";
 
+    const std::string folder = std::string(STARLANCE_SOURCE_DIR) + "/data/settings";
+    EXPECT_EQ(PhysicsSettings::Load(folder, &ok).gravity, Vector2(0, -9.81f))
+        << "a folder is no file, and no crash";
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.Contains(folder + ": cannot be opened (it is a folder, not a file)", LogLevel::Error));
+
     const std::string path = Write("{\"gravity\": [0, ");
     PhysicsSettings::Load(path, &ok);
     EXPECT_FALSE(ok);

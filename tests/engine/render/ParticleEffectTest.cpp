@@ -71,6 +71,7 @@ TEST_F(ParticleEffectTest, BurstsAndRateEmitUpToThePoolSize) {
         {"the pool caps a burst", 500, 50, 0, 0.1f, 50},
         {"sixty per second for a second", 0, 200, 60, 1.f, 60},
         {"the pool caps the rate", 0, 25, 60, 1.f, 25},
+        {"the pool caps a rate beyond any count", 0, 25, 3e38f, 0.1f, 25},
     };
     for (const Case& c : cases) {
         ParticleEffect* e = MakeEffect();

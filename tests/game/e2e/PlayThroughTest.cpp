@@ -8,7 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "services/AdsManager.h"
+#include "support/AdsSupport.h"
 #include "session/GameManager.h"
 #include "session/ReviveReward.h"
 #include "session/UiManager.h"
@@ -92,9 +92,9 @@ TEST(PlayThroughTest, LostRevivedOnceLostAgainEndsOnTheGameOverPanel) {
     EXPECT_FALSE(ship->isPlayerAlive);
     gw.Step();
     Tap(gw, revivePanel->transform()->Find("Frame/Watch")->gameObject());
-    EXPECT_TRUE(AdsManager::Instance->videoPlaying());
-    EXPECT_TRUE(AdsManager::Instance->videoOverlay->activeInHierarchy()) << "the video is shown";
-    gw.Run(2.5f);
+    gw.Step();
+    EXPECT_TRUE(test::VideoShowing()) << "the video is shown";
+    gw.Run(5.5f);
     EXPECT_FALSE(revivePanel->activeInHierarchy());
     EXPECT_TRUE(ship->isPlayerAlive) << "revived";
     EXPECT_TRUE(ship->isShielded());

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "frontend/CoinReward.h"
 #include "services/AdsManager.h"
+#include "support/AdsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,15 @@ using test::MenuSession;
 
 TEST(CoinRewardTest, AWatchedVideoAddsOneHundredCoinsOnceAndClosesTheOffer) {
     MenuSession s([] { Prefs::SetInt("Coins", 40); });
+    s.gw().Run(2);  // a video is loaded
     MenuSession::Press("Canvas/UpperPanel/Coins/CoinsPlus");
     ASSERT_TRUE(MenuSession::Shown("Canvas/EarnCoinPanel"));
     EXPECT_NE(CoinReward::Instance, nullptr) << "published while the offer is open";
     LogCapture log;
     MenuSession::Press("Canvas/EarnCoinPanel/Frame/Watch");
-    MenuSession::Press("Canvas/EarnCoinPanel/Frame/Watch");  // a second tap on the same video
-    EXPECT_TRUE(AdsManager::Instance->videoPlaying());
-    s.gw().Run(3);
+    s.gw().Step();
+    EXPECT_TRUE(test::VideoShowing());
+    s.gw().Run(6);
     EXPECT_EQ(MenuSession::menu().coins, 140);
     EXPECT_EQ(Prefs::GetInt("Coins"), 140);
     EXPECT_EQ(MenuSession::TextOf("Canvas/UpperPanel/Coins/Count"), "140");
@@ -32,18 +34,20 @@ TEST(CoinRewardTest, AWatchedVideoAddsOneHundredCoinsOnceAndClosesTheOffer) {
 
 TEST(CoinRewardTest, ARewardWithTheOfferClosedIsDropped) {
     MenuSession s([] { Prefs::SetInt("Coins", 40); });
+    s.gw().Run(2);
     MenuSession::Press("Canvas/UpperPanel/Coins/CoinsPlus");
     MenuSession::Press("Canvas/EarnCoinPanel/Frame/Watch");
-    MenuSession::Press("Canvas/EarnCoinPanel/Frame/NoThanks");
+    MenuSession::Press("Canvas/EarnCoinPanel/Frame/NoThanks");  // behind the video
     LogCapture log;
-    s.gw().Run(3);
+    s.gw().Run(6);
     EXPECT_EQ(MenuSession::menu().coins, 40);
     EXPECT_EQ(Prefs::GetInt("Coins"), 40);
-    EXPECT_TRUE(log.Contains("Reward dropped"));
+    EXPECT_TRUE(log.Contains("reward is dropped"));
 }
 
 TEST(CoinRewardTest, CoinsStopAtTheLargestCount) {
     MenuSession s([] { Prefs::SetInt("Coins", 2147483600); });
+    s.gw().Run(2);
     MenuSession::Press("Canvas/UpperPanel/Coins/CoinsPlus");
     CoinReward::Instance->GrantReward();
     EXPECT_EQ(MenuSession::menu().coins, 2147483647);

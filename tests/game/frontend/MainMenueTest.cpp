@@ -182,8 +182,11 @@ TEST(MainMenueTest, QuittingAsksFirstAndStayKeepsTheGame) {
 TEST(MainMenueTest, TheCoinPlusFollowsWhetherARewardedVideoIsReady) {
     MenuSession s;
     MenuSession::Press("Canvas/MainPanel/Levels");
+    EXPECT_FALSE(MenuSession::At("Canvas/UpperPanel/Coins/CoinsPlus")->activeSelf()) << "no video loaded yet";
+    s.gw().Run(2);
+    MenuSession::menu().BackToMainMenue();
     EXPECT_TRUE(MenuSession::At("Canvas/UpperPanel/Coins/CoinsPlus")->activeSelf());
-    Destroy(MenuSession::At("Ads"));  // no advertising here: no video ready
+    Destroy(MenuSession::At("Services"));  // no advertising here: no video ready
     s.gw().Step();
     MenuSession::menu().BackToMainMenue();
     EXPECT_FALSE(MenuSession::At("Canvas/UpperPanel/Coins/CoinsPlus")->activeSelf());

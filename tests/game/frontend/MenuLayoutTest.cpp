@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "services/AdsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ void CheckScene(int scene) {
     ShowEverything(gw);
     int controls = 0;
     for (Selectable* s : FindObjectsOfType<Selectable>()) {
-        if (!s->interactable) continue;
+        // The rewarded video's own screen belongs to the ad services, not to these scenes.
+        if (!s->interactable || s->gameObject()->GetComponentInParent<AdsManager>()) continue;
         auto* r = s->GetComponent<RectTransform>();
         Vector2 c[4];
         r->GetWorldCorners(c);
@@ -54,7 +56,7 @@ void CheckScene(int scene) {
     }
     EXPECT_GE(controls, 3);
     for (Text* t : FindObjectsOfType<Text>()) {
-        if (t->text.empty()) continue;
+        if (t->text.empty() || t->gameObject()->GetComponentInParent<AdsManager>()) continue;
         const float scale = t->transform()->lossyScale().y / t->GetComponent<RectTransform>()->canvas()->transform()->lossyScale().y;
         EXPECT_GE(t->fontSize * scale, kSmallestText) << PathOf(t->gameObject()) << ": \"" << t->text << "\"";
     }

@@ -67,6 +67,7 @@ TEST(PlayerSelectionTest, AtTheFirstOpeningShipZeroIsOwnedSelectedAndMarked) {
 TEST(PlayerSelectionTest, TooFewCoinsShowTheMessageAndChangeNothing) {
     const int price = 300;  // ship 1's
     MenuSession s([&] { Prefs::SetInt("Coins", price - 1); });
+    s.gw().Run(2);  // a rewarded video is loaded
     MenuSession::Press("Canvas/BottomBar/Hangar");
     s.gw().Step();
     MenuSession::Press(kHangar + "/Carousel/Content/Ship1");

@@ -4,6 +4,8 @@
 
 #include "PlaySession.h"
 
+#include "support/AdsSupport.h"
+
 #include "engine/scene/SceneManager.h"
 #include "frontend/PersistentCanvas.h"
 #include "session/ReviveReward.h"
@@ -65,6 +67,7 @@ TEST(BackKeyPlayTest, BackPausesClosesThePanelOnTopOrLeavesTheEndPanels) {
          }},
         {"revive offer",
          [](PlaySession& s) {
+             ASSERT_TRUE(test::WaitForRewardedVideo(s.gw()));
              Player::instance->demageHealth(4);
              ASSERT_TRUE(PlaySession::Shown(ReviveReward::Instance->revivePanel));
              s.gw().Step();

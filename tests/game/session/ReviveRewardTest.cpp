@@ -3,6 +3,8 @@
 
 #include "PlaySession.h"
 
+#include "support/AdsSupport.h"
+
 #include "engine/physics/Collider2D.h"
 #include "services/AdsManager.h"
 #include "session/ReviveReward.h"
@@ -118,31 +120,31 @@ TEST(ReviveRewardTest, AWatchedVideoRevivesTheShipWithAShield) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlaySession s;
+        // Videos longer than the countdown.
+        PlaySession s([] { engine::ServiceOptions::current().ads = "video=8"; });
         s.UseLevels({test::LevelBuilder("Level").Waves({test::MakeWave("W1")})});
         s.Begin();
         s.gw().Run(1);
-        AdsManager::Instance->videoSeconds = 8;  // longer than the countdown
         c.lose();
         ASSERT_TRUE(LostShip::PanelShown());
 
         Tap(s.gw(), "HUD/RevivePanel/Frame/Watch");
         EXPECT_TRUE(ReviveReward::Instance->clickedForAd);
-        EXPECT_TRUE(AdsManager::Instance->videoPlaying());
-        // Leaving the application for the video does not pause the game.
-        EXPECT_TRUE(AdsManager::Instance->adsPaused);
-        s.gw().world().BroadcastFocus(false);
-        s.gw().world().BroadcastFocus(true);
+        s.gw().Step();
+        EXPECT_TRUE(test::VideoShowing());
+        // The video took the application's focus, and that did not pause the game.
+        EXPECT_FALSE(AdsManager::Instance->adsPaused) << "the video's focus loss did not read the flag";
         EXPECT_EQ(Time::timeScale(), 1);
         EXPECT_FALSE(PlaySession::Shown(PlaySession::ui().gamePauseMenue));
         s.gw().Run(6);
         EXPECT_TRUE(LostShip::PanelShown()) << "the countdown closed the panel during the video";
-        EXPECT_TRUE(PlaySession::Shown(AdsManager::Instance->videoOverlay));
+        EXPECT_TRUE(test::VideoShowing());
         s.gw().Run(2.1f);
 
         Player& p = *Player::instance;
         EXPECT_FALSE(LostShip::PanelShown());
-        EXPECT_FALSE(PlaySession::Shown(AdsManager::Instance->videoOverlay));
+        EXPECT_FALSE(test::VideoShowing());
+        EXPECT_FALSE(PlaySession::Shown(PlaySession::ui().gamePauseMenue)) << "the focus coming back paused the game";
         EXPECT_TRUE(ReviveReward::Instance->rewardGranted);
         EXPECT_FLOAT_EQ(p.playerHealth, c.healthAfter);
         EXPECT_TRUE(p.isShielded());
@@ -159,7 +161,7 @@ TEST(ReviveRewardTest, AWatchedVideoRevivesTheShipWithAShield) {
 TEST(ReviveRewardTest, ThereIsOneRevivePerLevel) {
     LostShip w;
     ReviveReward::Instance->ShowAd();
-    w.s.gw().Run(2.1f);
+    w.s.gw().Run(5.2f);
     ASSERT_TRUE(Player::instance->isPlayerAlive);
     w.s.gw().Run(10.5f);  // past the shield
     ASSERT_FALSE(Player::instance->isShielded());

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
+#include "support/AdsSupport.h"
 #include "session/ReviveReward.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ TEST(PlayerTest, OneDamageHitsSmokeTheEnginesAndTheFourthLosesTheShip) {
             << "the lives picture shows " << a.health;
     }
     EXPECT_EQ(shiptest::Named("PlayerHit(Clone)").size(), 3u) << "a hit effect per hit";
+    ASSERT_TRUE(test::WaitForRewardedVideo(s.gw));
     p.demageHealth(1);
     EXPECT_FLOAT_EQ(p.playerHealth, -1);
     EXPECT_TRUE(RevivePanelShown()) << "below 0 the ship is lost: the revive is offered";
@@ -161,6 +163,7 @@ TEST(PlayerTest, ARamWithoutAShieldLosesTheShipAtFullHealth) {
         PlayScene s;
         s.Load();
         Player& p = s.player();
+        ASSERT_TRUE(test::WaitForRewardedVideo(s.gw));
         const Ref<GameObject> other(s.gw.Spawn(rammed, s.shipPosition()));
         s.gw.Run(0.1f);
         EXPECT_TRUE(RevivePanelShown()) << rammed;
@@ -182,6 +185,7 @@ TEST(PlayerTest, LosingTheShipOffersTheReviveOnlyWhenAllowedAndAVideoIsReady) {
         s.Load();
         Player& p = s.player();
         p.canBeRevived = c.canBeRevived;
+        ASSERT_TRUE(test::WaitForRewardedVideo(s.gw));
         if (!c.ads) engine::DestroyImmediate(AdsManager::Instance);
         ASSERT_EQ(AdsManager::Instance != nullptr, c.ads);
         p.CheckForRevive();

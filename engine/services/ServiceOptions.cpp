@@ -1,0 +1,10 @@
+#include "engine/services/ServiceOptions.h"
+
+namespace engine {
+
+ServiceOptions& ServiceOptions::current() {
+    static ServiceOptions options;
+    return options;
+}
+
+}  // namespace engine
