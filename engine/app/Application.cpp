@@ -38,7 +38,9 @@ int Application::Run(const Options& options) {
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
 bool Application::isHeadless() { return headless; }
-void Application::SetUrlHandler(std::function<void(const std::string&)> handler) { urlHandler = std::move(handler); }
+void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
+    urlHandler = std::move(handler);
+}
 
 RuntimePlatform Application::platform() {
 #if defined(__ANDROID__)

@@ -25,11 +25,17 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 
 }  // namespace
 
-std::time_t DeviceClock::Now() { return held() ? *held() : std::time(nullptr); }
+std::time_t DeviceClock::Now() {
+    return held() ? *held() : std::time(nullptr);
+}
 
-void DeviceClock::SetNow(std::optional<std::time_t> moment) { held() = moment; }
+void DeviceClock::SetNow(std::optional<std::time_t> moment) {
+    held() = moment;
+}
 
-void DeviceClock::UseDeviceRegion() { std::setlocale(LC_TIME, ""); }
+void DeviceClock::UseDeviceRegion() {
+    std::setlocale(LC_TIME, "");
+}
 
 std::string DeviceClock::RegionalText(std::time_t moment) {
     std::tm local{};

@@ -43,10 +43,14 @@ SL_REFLECT(RatingPrompt) {
         .Field("storeUrl", &RatingPrompt::storeUrl)
         .Field("minLaunches", &RatingPrompt::minLaunches)
         .Field("minDaysSinceInstall", &RatingPrompt::minDaysSinceInstall);
-    t.Method("Rate", &RatingPrompt::Rate).Method("Later", &RatingPrompt::Later).Method("Never", &RatingPrompt::Never);
+    t.Method("Rate", &RatingPrompt::Rate)
+        .Method("Later", &RatingPrompt::Later)
+        .Method("Never", &RatingPrompt::Never);
 }
 
-void RatingPrompt::BeginLaunch() { launch() = Launch{}; }
+void RatingPrompt::BeginLaunch() {
+    launch() = Launch{};
+}
 
 void RatingPrompt::RequestReview() {
     CountLaunch();
@@ -106,7 +110,9 @@ void RatingPrompt::Rate() {
     Application::OpenURL(storeUrl);
 }
 
-void RatingPrompt::Later() { Close(); }
+void RatingPrompt::Later() {
+    Close();
+}
 
 void RatingPrompt::Never() {
     Prefs::SetString(kAnswer, "never");
@@ -118,11 +124,14 @@ void RatingPrompt::Close() {
     if (dialog) dialog->SetActive(false);
 }
 
-bool RatingPrompt::dialogShown() const { return dialog && dialog->activeInHierarchy(); }
+bool RatingPrompt::dialogShown() const {
+    return dialog && dialog->activeInHierarchy();
+}
 
 void RatingPrompt::Validate(DataChecker& check) const {
     if (!dialog) check.Error("RatingPrompt needs its \"dialog\"");
-    if (storeUrl.rfind("https://", 0) != 0) check.Error("RatingPrompt's \"storeUrl\" must be an https address");
+    if (storeUrl.rfind("https://", 0) != 0)
+        check.Error("RatingPrompt's \"storeUrl\" must be an https address");
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include "engine/app/Application.h"
 
-SL_REFLECT(ApplicationManager) { t.Method("Quit", &ApplicationManager::Quit); }
+SL_REFLECT(ApplicationManager) {
+    t.Method("Quit", &ApplicationManager::Quit);
+}
 
-void ApplicationManager::Quit() { engine::Application::Quit(); }
+void ApplicationManager::Quit() {
+    engine::Application::Quit();
+}

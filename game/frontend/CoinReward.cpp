@@ -10,10 +10,13 @@ using namespace engine;
 CoinReward* CoinReward::Instance = nullptr;
 
 SL_REFLECT(CoinReward) {
-    t.Method("WatchAdToEarnCoin", &CoinReward::WatchAdToEarnCoin).Method("GrantReward", &CoinReward::GrantReward);
+    t.Method("WatchAdToEarnCoin", &CoinReward::WatchAdToEarnCoin)
+        .Method("GrantReward", &CoinReward::GrantReward);
 }
 
-void CoinReward::OnEnable() { Instance = this; }
+void CoinReward::OnEnable() {
+    Instance = this;
+}
 
 void CoinReward::OnDisable() {
     if (Instance == this) Instance = nullptr;

@@ -77,31 +77,31 @@ Routine CutScene::ShowText(int time, Ref<GameObject> obj) {
 void CutScene::showNextText() {
     if (done_) return;
     switch (textShown) {
-    case 1:
-        SetActive(dragFinger, true);
-        if (PlayerController::instance) PlayerController::instance->SetEnabled(true);
-        ShowFor(kDragSeconds, dragText);
-        return;
-    case 2:
-        SetActive(enemyWave1, true);
-        ShowFor(kShootSeconds, shootText);
-        if (PlayerFiring::instance) PlayerFiring::instance->SetEnabled(true);
-        return;
-    case 3:
-        if (!enemyWave1 && enemyWave2 && !enemyWave2->activeSelf()) {
-            SetActive(enemyWave2, true);
-            ShowFor(kPowerSeconds, powerText);
-        }
-        return;
-    case 4:
-        // The finish text once, however often the wave's end is noticed.
-        if (!enemyWave2 && !finishShown_) {
-            finishShown_ = true;
-            ShowFor(kFinishSeconds, finishTxt);
-        }
-        return;
-    default:
-        break;
+        case 1:
+            SetActive(dragFinger, true);
+            if (PlayerController::instance) PlayerController::instance->SetEnabled(true);
+            ShowFor(kDragSeconds, dragText);
+            return;
+        case 2:
+            SetActive(enemyWave1, true);
+            ShowFor(kShootSeconds, shootText);
+            if (PlayerFiring::instance) PlayerFiring::instance->SetEnabled(true);
+            return;
+        case 3:
+            if (!enemyWave1 && enemyWave2 && !enemyWave2->activeSelf()) {
+                SetActive(enemyWave2, true);
+                ShowFor(kPowerSeconds, powerText);
+            }
+            return;
+        case 4:
+            // The finish text once, however often the wave's end is noticed.
+            if (!enemyWave2 && !finishShown_) {
+                finishShown_ = true;
+                ShowFor(kFinishSeconds, finishTxt);
+            }
+            return;
+        default:
+            break;
     }
     done_ = true;
     Prefs::SetString("FirstTimeGame", "no");
@@ -119,7 +119,8 @@ void CutScene::Update() {
 }
 
 void CutScene::Validate(DataChecker& check) const {
-    if (!enemyWave1 || !enemyWave2) check.Error("CutScene needs its two waves, \"enemyWave1\" and \"enemyWave2\"");
+    if (!enemyWave1 || !enemyWave2)
+        check.Error("CutScene needs its two waves, \"enemyWave1\" and \"enemyWave2\"");
     if (!hiText || !dragText || !shootText || !powerText || !finishTxt)
         check.Warning("CutScene lacks an instruction text: that step passes without one");
 }

@@ -32,7 +32,10 @@ constexpr Reward kRewards[DailyRewardSystem::kSteps] = {
 
 }  // namespace
 
-void DailyRewardSystem::Start() { Invoke("CheckRewardStatus", [this] { CheckRewardStatus(); }, kCheckDelay); }
+void DailyRewardSystem::Start() {
+    Invoke(
+        "CheckRewardStatus", [this] { CheckRewardStatus(); }, kCheckDelay);
+}
 
 int DailyRewardSystem::SavedStep() {
     const int step = ReadSavedCount("ConsecutiveDays").value_or(0);
@@ -46,12 +49,14 @@ void DailyRewardSystem::CheckRewardStatus() {
         const std::string saved = Prefs::GetString("LastClaimDate");
         const std::optional<std::time_t> last = DeviceClock::ParseRegional(saved);
         if (!last) {
-            Log::Warning("LastClaimDate \"{}\" cannot be read as a date: the daily ladder starts again", saved);
+            Log::Warning("LastClaimDate \"{}\" cannot be read as a date: the daily ladder starts again",
+                         saved);
             consecutiveDays = 0;
         } else {
             lastClaimDate = *last;
             consecutiveDays = SavedStep();
-            const int64_t gap = DeviceClock::LocalDay(DeviceClock::Now()) - DeviceClock::LocalDay(lastClaimDate);
+            const int64_t gap =
+                DeviceClock::LocalDay(DeviceClock::Now()) - DeviceClock::LocalDay(lastClaimDate);
             if (gap <= 0) {
                 SetActive(claimedTxtPic, true);
                 return;
@@ -106,8 +111,11 @@ void DailyRewardSystem::GiveReward(int rewardIndex) {
     }
 }
 
-void DailyRewardSystem::DumpState(Json& out) const { out["consecutiveDays"] = consecutiveDays; }
+void DailyRewardSystem::DumpState(Json& out) const {
+    out["consecutiveDays"] = consecutiveDays;
+}
 
 void DailyRewardSystem::Validate(DataChecker& check) const {
-    if (rewardButtons.size() != kSteps) check.Warning("DailyRewardSystem should have one button for each of the 7 steps");
+    if (rewardButtons.size() != kSteps)
+        check.Warning("DailyRewardSystem should have one button for each of the 7 steps");
 }

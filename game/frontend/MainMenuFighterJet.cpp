@@ -11,9 +11,13 @@ SL_REFLECT(MainMenuFighterJet) {
     t.Method("UpdateJetPic", &MainMenuFighterJet::UpdateJetPic);
 }
 
-void MainMenuFighterJet::Start() { UpdateJetPic(); }
+void MainMenuFighterJet::Start() {
+    UpdateJetPic();
+}
 
-void MainMenuFighterJet::OnEnable() { UpdateJetPic(); }
+void MainMenuFighterJet::OnEnable() {
+    UpdateJetPic();
+}
 
 // Every picture of the list after the first is matched by its number, so a hangar of
 // more than five ships shows each of them.
@@ -29,5 +33,6 @@ void MainMenuFighterJet::UpdateJetPic() {
 }
 
 void MainMenuFighterJet::Validate(DataChecker& check) const {
-    if (jets.size() < 5) check.Warning("MainMenuFighterJet should have a picture for each of ships 0-4 at least");
+    if (jets.size() < 5)
+        check.Warning("MainMenuFighterJet should have a picture for each of ships 0-4 at least");
 }

@@ -88,7 +88,9 @@ void ShowAndSave(const Ref<Text>& text, const char* key, int value) {
     Prefs::Save();
 }
 
-bool RewardAdReady() { return AdsManager::Instance && AdsManager::Instance->CheckRewardAdAvailable(); }
+bool RewardAdReady() {
+    return AdsManager::Instance && AdsManager::Instance->CheckRewardAdAvailable();
+}
 
 void SetChildActive(GameObject* button, int child, bool active) {
     if (!button) return;
@@ -129,16 +131,17 @@ void MainMenue::OpenPanel(GameObject* panel) {
         Log::Warning("MainMenue: the panel to open is not in the scene");
         return;
     }
-    for (const Ref<GameObject>* p : {&levelPanel, &settingPanel, &playerSelectionPanel, &exitPanel, &mainPanel,
-                                     &policyPanel, &dailyRewardPanel, &energyBoosterPanel, &notEnoughDiamonds,
-                                     &upperPanel})
+    for (const Ref<GameObject>* p :
+         {&levelPanel, &settingPanel, &playerSelectionPanel, &exitPanel, &mainPanel, &policyPanel,
+          &dailyRewardPanel, &energyBoosterPanel, &notEnoughDiamonds, &upperPanel})
         SetActive(*p, false);
     IsRewardAdAvailable();
     panel->SetActive(true);
 }
 
 void MainMenue::BottomBarAnimation(GameObject* image) {
-    for (const Ref<GameObject>* i : {&quitGameImg, &jetSelectionImg, &settingImg, &privacyImg}) SetActive(*i, false);
+    for (const Ref<GameObject>* i : {&quitGameImg, &jetSelectionImg, &settingImg, &privacyImg})
+        SetActive(*i, false);
     if (image) image->SetActive(true);
 }
 
@@ -171,7 +174,9 @@ void MainMenue::OpenPrivacyPanel() {
     BottomBarAnimation(privacyImg.get());
 }
 
-void MainMenue::OpenDailyReward() { OpenPanel(dailyRewardPanel.get()); }
+void MainMenue::OpenDailyReward() {
+    OpenPanel(dailyRewardPanel.get());
+}
 
 void MainMenue::OpenEnergyBoosterPanel() {
     OpenPanel(energyBoosterPanel.get());
@@ -209,25 +214,41 @@ void MainMenue::LoadResumeGame() {
     SceneLoader::Instance->LoadScene(2);
 }
 
-void MainMenue::QuitGame() { Application::Quit(); }
+void MainMenue::QuitGame() {
+    Application::Quit();
+}
 
 void MainMenue::EnableEarnCoinPanel() {
     if (RewardAdReady()) SetActive(earnCoinPanel, true);
 }
 
-void MainMenue::DisableEarnCoinPanel() { SetActive(earnCoinPanel, false); }
+void MainMenue::DisableEarnCoinPanel() {
+    SetActive(earnCoinPanel, false);
+}
 
-void MainMenue::IsRewardAdAvailable() { SetActive(coinsPlusImg, RewardAdReady()); }
+void MainMenue::IsRewardAdAvailable() {
+    SetActive(coinsPlusImg, RewardAdReady());
+}
 
-void MainMenue::OpenLink(const std::string& link) { Application::OpenURL(link); }
+void MainMenue::OpenLink(const std::string& link) {
+    Application::OpenURL(link);
+}
 
-void MainMenue::MoreGames() { OpenLink(moreGamesUrl); }
+void MainMenue::MoreGames() {
+    OpenLink(moreGamesUrl);
+}
 
-void MainMenue::UpDateCoinText() { ShowAndSave(coinText, "Coins", coins); }
+void MainMenue::UpDateCoinText() {
+    ShowAndSave(coinText, "Coins", coins);
+}
 
-void MainMenue::UpDateDiamondText() { ShowAndSave(diamondTxt, "Diamonds", diamonds); }
+void MainMenue::UpDateDiamondText() {
+    ShowAndSave(diamondTxt, "Diamonds", diamonds);
+}
 
-void MainMenue::UpDateEnergyBoosterText() { ShowAndSave(energyBoosterTxt, "EnergyBooster", energyBooster); }
+void MainMenue::UpDateEnergyBoosterText() {
+    ShowAndSave(energyBoosterTxt, "EnergyBooster", energyBooster);
+}
 
 void MainMenue::UnLoackLevels() {
     const int n = static_cast<int>(selectLevel.size());
@@ -246,19 +267,28 @@ void MainMenue::UnLoackLevels() {
     }
 }
 
-void MainMenue::DumpState(Json& out) const { out["levelUnloacked"] = levelUnloacked; }
+void MainMenue::DumpState(Json& out) const {
+    out["levelUnloacked"] = levelUnloacked;
+}
 
 void MainMenue::Validate(DataChecker& check) const {
     const std::pair<const char*, const Ref<GameObject>*> panels[] = {
-        {"mainPanel", &mainPanel},       {"levelPanel", &levelPanel},
-        {"settingPanel", &settingPanel}, {"playerSelectionPanel", &playerSelectionPanel},
-        {"exitPanel", &exitPanel},       {"policyPanel", &policyPanel},
-        {"dailyRewardPanel", &dailyRewardPanel}, {"energyBoosterPanel", &energyBoosterPanel},
-        {"notEnoughDiamonds", &notEnoughDiamonds}, {"earnCoinPanel", &earnCoinPanel},
-        {"upperPanel", &upperPanel},     {"bottomBar", &bottomBar},
+        {"mainPanel", &mainPanel},
+        {"levelPanel", &levelPanel},
+        {"settingPanel", &settingPanel},
+        {"playerSelectionPanel", &playerSelectionPanel},
+        {"exitPanel", &exitPanel},
+        {"policyPanel", &policyPanel},
+        {"dailyRewardPanel", &dailyRewardPanel},
+        {"energyBoosterPanel", &energyBoosterPanel},
+        {"notEnoughDiamonds", &notEnoughDiamonds},
+        {"earnCoinPanel", &earnCoinPanel},
+        {"upperPanel", &upperPanel},
+        {"bottomBar", &bottomBar},
     };
     for (const auto& [name, ref] : panels)
-        if (!*ref) check.Warning(std::string("MainMenue has no \"") + name + "\": that screen cannot be shown");
+        if (!*ref)
+            check.Warning(std::string("MainMenue has no \"") + name + "\": that screen cannot be shown");
     for (size_t i = 0; i < selectLevel.size(); ++i) {
         const GameObject* b = selectLevel[i].get();
         if (!b)

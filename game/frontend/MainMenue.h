@@ -22,8 +22,9 @@ public:
 
     static constexpr int kDiamondsPerBooster = 3;
 
-    engine::Ref<engine::GameObject> mainPanel, levelPanel, settingPanel, playerSelectionPanel, exitPanel, policyPanel,
-        dailyRewardPanel, energyBoosterPanel, notEnoughDiamonds, earnCoinPanel, upperPanel, bottomBar;
+    engine::Ref<engine::GameObject> mainPanel, levelPanel, settingPanel, playerSelectionPanel, exitPanel,
+        policyPanel, dailyRewardPanel, energyBoosterPanel, notEnoughDiamonds, earnCoinPanel, upperPanel,
+        bottomBar;
     engine::Ref<engine::GameObject> quitGameImg, jetSelectionImg, settingImg, privacyImg;
     engine::Ref<engine::GameObject> coinsPlusImg;
     engine::Ref<engine::Image> fighterJetImage;

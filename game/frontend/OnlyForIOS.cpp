@@ -2,4 +2,6 @@
 
 SL_REFLECT(OnlyForIOS) {}
 
-void OnlyForIOS::Start() { gameObject()->SetActive(false); }
+void OnlyForIOS::Start() {
+    gameObject()->SetActive(false);
+}

@@ -47,7 +47,9 @@ void PersistentCanvas::Awake() {
     DontDestroyOnLoad(gameObject());
 }
 
-void PersistentCanvas::Start() { LoadSavedValues(); }
+void PersistentCanvas::Start() {
+    LoadSavedValues();
+}
 
 void PersistentCanvas::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -113,7 +115,9 @@ void PersistentCanvas::BackBtn() {
     CloseSettings();
 }
 
-void PersistentCanvas::Destroy() { engine::Destroy(gameObject()); }
+void PersistentCanvas::Destroy() {
+    engine::Destroy(gameObject());
+}
 
 void PersistentCanvas::Validate(DataChecker& check) const {
     if (!tGroup) check.Warning("PersistentCanvas has no control-type toggle group (\"tGroup\")");

@@ -2,7 +2,9 @@
 
 #include "engine/storage/Prefs.h"
 
-SL_REFLECT(PlayerLoacked) { t.Field("id", &PlayerLoacked::id); }
+SL_REFLECT(PlayerLoacked) {
+    t.Field("id", &PlayerLoacked::id);
+}
 
 void PlayerLoacked::Start() {
     if (!engine::Prefs::HasKey("PlayerUnloacked" + id)) return;

@@ -85,7 +85,8 @@ void PlayerSelection::Start() {
     // A selection that names no ship of the hangar would leave play without a ship:
     // ship 0, always owned, takes its place.
     const std::optional<int> selected = SelectedShip();
-    if (Prefs::HasKey("SelectedPlayer") && (!selected || *selected < 0 || *selected >= static_cast<int>(fighterJets.size()))) {
+    if (Prefs::HasKey("SelectedPlayer") &&
+        (!selected || *selected < 0 || *selected >= static_cast<int>(fighterJets.size()))) {
         Log::Warning("SelectedPlayer \"{}\" names no ship of the hangar: ship 0 is selected instead",
                      Prefs::GetString("SelectedPlayer"));
         Prefs::SetString("SelectedPlayer", SelectedPlayerValue(0));
@@ -111,7 +112,9 @@ void PlayerSelection::Start() {
     ShowCoins();
 }
 
-void PlayerSelection::OnEnable() { ShowCoins(); }
+void PlayerSelection::OnEnable() {
+    ShowCoins();
+}
 
 FighterJet* PlayerSelection::Jet(int id) const {
     if (id < 0 || id >= static_cast<int>(fighterJets.size()) || !fighterJets[id]) return nullptr;
@@ -159,11 +162,14 @@ void PlayerSelection::SetJetSpecs(int id) {
         return;
     }
     if (speed) speed->fillAmount = NormalizeValues(jet->speed, maxSpeed, minSpeed);
-    if (power) power->fillAmount = NormalizeValues(static_cast<float>(jet->maxPowerUpLimit), maxPower, minPower);
+    if (power)
+        power->fillAmount = NormalizeValues(static_cast<float>(jet->maxPowerUpLimit), maxPower, minPower);
     if (fireRate) fireRate->fillAmount = NormalizeValues(jet->fireRate, maxFireRate, minFireRate);
 }
 
-float PlayerSelection::NormalizeValues(float current, float max, float min) { return (current - min) / (max - min); }
+float PlayerSelection::NormalizeValues(float current, float max, float min) {
+    return (current - min) / (max - min);
+}
 
 void PlayerSelection::ShowBuyBtn() {
     SetActive(BuyBtn, true);
@@ -246,5 +252,6 @@ void PlayerSelection::Validate(DataChecker& check) const {
         check.Error("PlayerSelection: \"fighterJets\" and \"contentList\" must list the same ships");
     for (size_t i = 0; i < fighterJets.size(); ++i)
         if (!fighterJets[i] || !fighterJets[i]->GetComponent<FighterJet>())
-            check.Error("PlayerSelection: ship " + std::to_string(i) + " is not a ship template with a FighterJet");
+            check.Error("PlayerSelection: ship " + std::to_string(i) +
+                        " is not a ship template with a FighterJet");
 }

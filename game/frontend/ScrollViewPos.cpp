@@ -29,8 +29,8 @@ void ScrollViewPos::Start() {
 Routine ScrollViewPos::ScrollToPosition(Ref<RectTransform> targetPos) {
     co_await WaitForEndOfFrame{};
     if (!targetPos || !contentRectTransform || !scrollRect) co_return;
-    RectTransform* viewport = scrollRect->viewport ? scrollRect->viewport.get()
-                                                   : scrollRect->GetComponent<RectTransform>();
+    RectTransform* viewport =
+        scrollRect->viewport ? scrollRect->viewport.get() : scrollRect->GetComponent<RectTransform>();
     const float scrollable = contentRectTransform->rect().height - (viewport ? viewport->rect().height : 0.f);
     const float target =
         scrollable > 0 ? std::clamp(std::abs(targetPos->anchoredPosition.y) / scrollable, 0.f, 1.f) : 0.f;
@@ -47,5 +47,6 @@ Routine ScrollViewPos::ScrollToPosition(Ref<RectTransform> targetPos) {
 
 void ScrollViewPos::Validate(DataChecker& check) const {
     if (!contentRectTransform || !scrollRect)
-        check.Warning("ScrollViewPos needs its \"contentRectTransform\" and \"scrollRect\" to scroll the map");
+        check.Warning(
+            "ScrollViewPos needs its \"contentRectTransform\" and \"scrollRect\" to scroll the map");
 }

@@ -10,9 +10,13 @@ namespace {
 const std::string kPrefix = "Player";
 }
 
-std::string SelectedPlayerValue(int ship) { return kPrefix + std::to_string(ship); }
+std::string SelectedPlayerValue(int ship) {
+    return kPrefix + std::to_string(ship);
+}
 
-std::string UnlockKey(int ship) { return "PlayerUnloacked" + std::to_string(ship); }
+std::string UnlockKey(int ship) {
+    return "PlayerUnloacked" + std::to_string(ship);
+}
 
 std::optional<int> ShipNumberOf(const std::string& selected) {
     if (selected.rfind(kPrefix, 0) != 0 || selected.size() == kPrefix.size()) return std::nullopt;
@@ -25,7 +29,9 @@ std::optional<int> ShipNumberOf(const std::string& selected) {
     return n;
 }
 
-bool ShipUnlocked(int ship) { return Prefs::HasKey(UnlockKey(ship)); }
+bool ShipUnlocked(int ship) {
+    return Prefs::HasKey(UnlockKey(ship));
+}
 
 std::optional<int> SelectedShip() {
     if (!Prefs::HasKey("SelectedPlayer")) return std::nullopt;

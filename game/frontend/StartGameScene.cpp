@@ -38,10 +38,16 @@ void StartGameScene::AcceptPirvacy() {
     PrivacyAccepted();
 }
 
-void StartGameScene::RejectPrivacy() { Application::Quit(); }
+void StartGameScene::RejectPrivacy() {
+    Application::Quit();
+}
 
-void StartGameScene::OpenUrl(const std::string& url) { Application::OpenURL(url); }
+void StartGameScene::OpenUrl(const std::string& url) {
+    Application::OpenURL(url);
+}
 
 void StartGameScene::Validate(DataChecker& check) const {
-    if (!privacyPanel) check.Error("StartGameScene needs its \"privacyPanel\": without it the privacy policy cannot be accepted");
+    if (!privacyPanel)
+        check.Error(
+            "StartGameScene needs its \"privacyPanel\": without it the privacy policy cannot be accepted");
 }

@@ -37,7 +37,9 @@ void ScaleToward(Transform* t, Vector2 target) {
 
 }  // namespace
 
-Scrollbar* swipe::bar() const { return scrollbar ? scrollbar->GetComponent<Scrollbar>() : nullptr; }
+Scrollbar* swipe::bar() const {
+    return scrollbar ? scrollbar->GetComponent<Scrollbar>() : nullptr;
+}
 
 // With fewer than two items there is nothing to choose between: the carousel stands.
 void swipe::Layout(int n) {
@@ -79,7 +81,8 @@ void swipe::Grow(int selected) {
 void swipe::GecisiDuzenle(float, const std::vector<float>& positions, GameObject* btn) {
     Scrollbar* sb = bar();
     if (sb && ItemAt(scroll_pos) >= 0 && btnNumber >= 0 && btnNumber < static_cast<int>(positions.size())) {
-        sb->SetValue(sb->value + (positions[btnNumber] - sb->value) * std::clamp(Time::deltaTime(), 0.f, 1.f));
+        sb->SetValue(sb->value +
+                     (positions[btnNumber] - sb->value) * std::clamp(Time::deltaTime(), 0.f, 1.f));
         if (btn) btn->SetName(".");
     }
     time += Time::deltaTime();

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/AdsSettings.h"
+#include "frontend/CoinReward.h"
 #include "services/AdmobManager.h"
 #include "services/FireBaseManager.h"
-#include "frontend/CoinReward.h"
 #include "services/applovinManager.h"
 #include "session/ReviveReward.h"
 

@@ -1,8 +1,8 @@
 #include "ship/PlayerFiring.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/Prefs.h"

@@ -92,7 +92,8 @@ public:
     // ("FirstTimeGame" = "no"), unless the test stored that key itself; LoadFirstPlay()
     // brings the tutorial.
     engine::Scene* LoadScene(int index) {
-        if (index == 2 && !engine::Prefs::HasKey("FirstTimeGame")) engine::Prefs::SetString("FirstTimeGame", "no");
+        if (index == 2 && !engine::Prefs::HasKey("FirstTimeGame"))
+            engine::Prefs::SetString("FirstTimeGame", "no");
         return LoadSceneAsItIs(index);
     }
     // The gameplay scene of a player who has never played: the tutorial runs.

@@ -73,8 +73,14 @@ TEST_F(RatingPromptTest, TheRules) {
 }
 
 TEST_F(RatingPromptTest, ItWaitsForTheThirdLaunchAndTheSecondDayThenAsksOnceALaunch) {
-    { Launch first(0); EXPECT_FALSE(first.shown()); }
-    { Launch second(5); EXPECT_FALSE(second.shown()) << "only two launches"; }
+    {
+        Launch first(0);
+        EXPECT_FALSE(first.shown());
+    }
+    {
+        Launch second(5);
+        EXPECT_FALSE(second.shown()) << "only two launches";
+    }
     Launch third(5);
     EXPECT_TRUE(third.shown());
     third.prompt().Later();
@@ -87,7 +93,10 @@ TEST_F(RatingPromptTest, ItWaitsForTheThirdLaunchAndTheSecondDayThenAsksOnceALau
 TEST_F(RatingPromptTest, NotBeforeTwoDaysSinceTheFirstLaunch) {
     { Launch a(0); }
     { Launch b(0); }
-    { Launch c(1); EXPECT_FALSE(c.shown()); }
+    {
+        Launch c(1);
+        EXPECT_FALSE(c.shown());
+    }
     Launch d(2);
     EXPECT_TRUE(d.shown());
 }

@@ -8,11 +8,11 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "support/AdsSupport.h"
 #include "session/GameManager.h"
 #include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
+#include "support/AdsSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -112,7 +112,7 @@ TEST(DailyRewardSystemTest, TheNextVisitDependsOnTheDaysSinceTheClaim) {
         int offered;  // -1: "claimed" shown, the panel stays closed
     };
     const Case cases[] = {
-        {"the same day", 0, -1}, {"the next day", 1, 3},   {"a day missed", 2, 0},
+        {"the same day", 0, -1}, {"the next day", 1, 3},     {"a day missed", 2, 0},
         {"a week later", 7, 0},  {"clock set back", -3, -1},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,8 @@ TEST(DailyRewardSystemTest, SavedStateItCannotUseStartsAFreshLadderWithAWarning)
         const char* warning;
     };
     const Case cases[] = {
-        {"a date in another form", [] { Prefs::SetString("LastClaimDate", "2024-03-09T12:00:00"); }, "cannot be read"},
+        {"a date in another form", [] { Prefs::SetString("LastClaimDate", "2024-03-09T12:00:00"); },
+         "cannot be read"},
         {"garbage", [] { Prefs::SetString("LastClaimDate", "yesterday-ish"); }, "cannot be read"},
         {"a step of 1000",
          [] {
@@ -199,5 +200,6 @@ TEST(DailyRewardSystemTest, TheMenuOpensTheLadderThreeSecondsInAndAClaimGoesHome
     EXPECT_EQ(MenuSession::TextOf("Canvas/UpperPanel/Coins/Count"), "100");
     // Opened again the same day, it offers nothing more.
     MenuSession::Press("Canvas/MainPanel/Daily");
-    for (int i = 1; i <= 7; ++i) EXPECT_FALSE(MenuSession::Shown(panel + "/Day" + std::to_string(i) + "/Claim"));
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_FALSE(MenuSession::Shown(panel + "/Day" + std::to_string(i) + "/Claim"));
 }

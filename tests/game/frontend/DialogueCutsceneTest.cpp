@@ -18,8 +18,10 @@ const std::string kBox = "DialogueCanvas/Container";
 
 // The line on show: "P: ..." or "A: ...".
 std::string Line() {
-    if (MenuSession::Shown(kBox + "/PlayerBox")) return "P: " + MenuSession::TextOf(kBox + "/PlayerBox/Box/PlayerText");
-    if (MenuSession::Shown(kBox + "/AlienBox")) return "A: " + MenuSession::TextOf(kBox + "/AlienBox/Box/AlienText");
+    if (MenuSession::Shown(kBox + "/PlayerBox"))
+        return "P: " + MenuSession::TextOf(kBox + "/PlayerBox/Box/PlayerText");
+    if (MenuSession::Shown(kBox + "/AlienBox"))
+        return "A: " + MenuSession::TextOf(kBox + "/AlienBox/Box/AlienText");
     return "";
 }
 }  // namespace
@@ -29,8 +31,9 @@ TEST(DialogueCutsceneTest, TheFirstVisitPlaysSevenLinesFourSecondsApartThenShows
     EXPECT_FALSE(MenuSession::Shown("Canvas")) << "the menu is hidden meanwhile";
     EXPECT_FALSE(MenuSession::Shown("MenuManager"));
     const char* starts[] = {
-        "P: What is that thing?", "A: Foolish human.",      "P: Not if I have",    "A: You are but a single speck",
-        "P: I've faced worse odds", "A: Your courage will be", "P: We'll see about that.",
+        "P: What is that thing?",        "A: Foolish human.",        "P: Not if I have",
+        "A: You are but a single speck", "P: I've faced worse odds", "A: Your courage will be",
+        "P: We'll see about that.",
     };
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);

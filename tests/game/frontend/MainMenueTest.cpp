@@ -63,7 +63,8 @@ TEST(MainMenueTest, FourLevelsDoneOfTenOpenFiveAndLeaveTheLocksOfTheRestAsLaidOu
     auto* m = holder->AddComponent<MainMenue>();
     for (int i = 0; i < 10; ++i) {
         GameObject* b = GameObject::Create("Level" + std::to_string(i + 1));
-        for (const char* child : {"Number", "Open", "Lock"}) GameObject::Create(child)->transform()->SetParent(b->transform());
+        for (const char* child : {"Number", "Open", "Lock"})
+            GameObject::Create(child)->transform()->SetParent(b->transform());
         // Laid out with the lock on buttons 8 to 10 only: the rest must keep their look.
         b->transform()->GetChild(2)->gameObject()->SetActive(i >= 7);
         m->selectLevel.emplace_back(b);
@@ -97,13 +98,16 @@ TEST(MainMenueTest, TheMapGlidesToTheNextLevelOverTheScrollDuration) {
         EXPECT_FLOAT_EQ(start, 1.f) << "laid out at the top";
         float end = start;
         if (c.entry >= 0) {
-            auto* entry = content->transform()->GetChild(c.entry)->gameObject()->GetComponent<RectTransform>();
-            const float scrollable = content->rect().height - map->GetComponent<RectTransform>()->rect().height;
+            auto* entry =
+                content->transform()->GetChild(c.entry)->gameObject()->GetComponent<RectTransform>();
+            const float scrollable =
+                content->rect().height - map->GetComponent<RectTransform>()->rect().height;
             end = 1 - std::clamp(std::abs(entry->anchoredPosition.y) / scrollable, 0.f, 1.f);
         }
         s.gw().Run(0.5f);
         const float halfway = map->normalizedPosition().y;
-        if (end != start) EXPECT_NEAR(halfway, start + 0.5f * (end - start), 0.05f) << "half-way at half the time";
+        if (end != start)
+            EXPECT_NEAR(halfway, start + 0.5f * (end - start), 0.05f) << "half-way at half the time";
         s.gw().Run(0.6f);
         EXPECT_FLOAT_EQ(map->normalizedPosition().y, end);
     }
@@ -126,7 +130,8 @@ TEST(MainMenueTest, ThreeDiamondsBuyOneBoosterAndTwoShowTheMessage) {
         EXPECT_EQ(Prefs::GetInt("Diamonds", -1), c.diamondsAfter) << "saved at once";
         EXPECT_EQ(Prefs::HasKey("EnergyBooster"), !c.message);
         EXPECT_EQ(MenuSession::TextOf("Canvas/UpperPanel/Diamonds/Count"), std::to_string(c.diamondsAfter));
-        EXPECT_EQ(MenuSession::TextOf("Canvas/EnergyBoosterPanel/Frame/Count"), std::to_string(c.boostersAfter));
+        EXPECT_EQ(MenuSession::TextOf("Canvas/EnergyBoosterPanel/Frame/Count"),
+                  std::to_string(c.boostersAfter));
         if (c.message) {
             EXPECT_TRUE(MenuSession::Shown("Canvas/UpperPanel")) << "the top bar shows the diamonds";
             MenuSession::Press("Canvas/EnergyBoosterPanel/NotEnoughDiamonds/Frame/Ok");

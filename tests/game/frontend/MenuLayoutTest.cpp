@@ -23,7 +23,8 @@ constexpr float kSmallestText = 34;
 
 std::string PathOf(const GameObject* go) {
     std::string path = go->name();
-    for (Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
     return path;
 }
 
@@ -50,20 +51,26 @@ void CheckScene(int scene) {
         Vector2 c[4];
         r->GetWorldCorners(c);
         const float scale = r->canvas()->scaleFactor();
-        EXPECT_GE((c[2].x - c[0].x) / scale, kTouchTarget - 0.5f) << PathOf(s->gameObject()) << " is too narrow";
+        EXPECT_GE((c[2].x - c[0].x) / scale, kTouchTarget - 0.5f)
+            << PathOf(s->gameObject()) << " is too narrow";
         EXPECT_GE((c[2].y - c[0].y) / scale, kTouchTarget - 0.5f) << PathOf(s->gameObject()) << " is too low";
         ++controls;
     }
     EXPECT_GE(controls, 3);
     for (Text* t : FindObjectsOfType<Text>()) {
         if (t->text.empty() || t->gameObject()->GetComponentInParent<AdsManager>()) continue;
-        const float scale = t->transform()->lossyScale().y / t->GetComponent<RectTransform>()->canvas()->transform()->lossyScale().y;
+        const float scale = t->transform()->lossyScale().y /
+                            t->GetComponent<RectTransform>()->canvas()->transform()->lossyScale().y;
         EXPECT_GE(t->fontSize * scale, kSmallestText) << PathOf(t->gameObject()) << ": \"" << t->text << "\"";
     }
 }
 
 }  // namespace
 
-TEST(MenuLayoutTest, StartSceneControlsAreThumbSizedAndItsTextReadable) { CheckScene(0); }
+TEST(MenuLayoutTest, StartSceneControlsAreThumbSizedAndItsTextReadable) {
+    CheckScene(0);
+}
 
-TEST(MenuLayoutTest, MenuControlsAreThumbSizedAndItsTextReadable) { CheckScene(1); }
+TEST(MenuLayoutTest, MenuControlsAreThumbSizedAndItsTextReadable) {
+    CheckScene(1);
+}

@@ -2,13 +2,13 @@
 // them, also one that replaced the player they were bound to; a canvas brought by a
 // later scene takes over.
 
-#include "game/session/PlaySession.h"
 #include "MenuSession.h"
+#include "game/session/PlaySession.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/storage/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/PersistentCanvas.h"
 #include "ship/PlayerController.h"
@@ -93,7 +93,9 @@ engine::GameObject* SettingsObject(const std::string& path) {
 }
 
 bool Marked(const char* toggle) {
-    return SettingsObject(std::string("SettingsPanel/Frame/Controls/") + toggle)->GetComponent<engine::Toggle>()->isOn;
+    return SettingsObject(std::string("SettingsPanel/Frame/Controls/") + toggle)
+        ->GetComponent<engine::Toggle>()
+        ->isOn;
 }
 
 }  // namespace

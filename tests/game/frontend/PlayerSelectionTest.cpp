@@ -24,7 +24,9 @@ namespace {
 
 const std::string kHangar = "Canvas/HangarPanel";
 
-PlayerSelection& Hangar() { return *MenuSession::At(kHangar)->GetComponent<PlayerSelection>(); }
+PlayerSelection& Hangar() {
+    return *MenuSession::At(kHangar)->GetComponent<PlayerSelection>();
+}
 
 // By the hangar's list: a pressed entry is renamed by the carousel (see swipe).
 bool EntryShows(int ship, const char* part) {
@@ -46,7 +48,9 @@ int DotsShown() {
     return n;
 }
 
-const std::string& SpritePath(const std::string& path) { return MenuSession::At(path)->GetComponent<Image>()->sprite.path; }
+const std::string& SpritePath(const std::string& path) {
+    return MenuSession::At(path)->GetComponent<Image>()->sprite.path;
+}
 
 }  // namespace
 
@@ -155,10 +159,8 @@ TEST(PlayerSelectionTest, TheHomePictureShowsTheSelectedShip) {
     };
     const Case cases[] = {
         {std::nullopt, "sprites/ships/ship0.svg"},  // as laid out
-        {"Player0", "sprites/ships/ship0.svg"},
-        {"Player4", "sprites/ships/ship4.svg"},
-        {"Player8", "sprites/ships/ship8.svg"},
-        {"Player99", "sprites/ships/ship0.svg"},
+        {"Player0", "sprites/ships/ship0.svg"},    {"Player4", "sprites/ships/ship4.svg"},
+        {"Player8", "sprites/ships/ship8.svg"},    {"Player99", "sprites/ships/ship0.svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved.value_or("absent"));

@@ -20,7 +20,9 @@ using test::MenuSession;
 
 namespace {
 
-std::string ActiveScene() { return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->name() : ""; }
+std::string ActiveScene() {
+    return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->name() : "";
+}
 
 }  // namespace
 
