@@ -607,6 +607,17 @@ def patch_play():
                     c["LoaderUI"] = "#HUD/LoaderUI"
                     c["progressSlider"] = "#HUD/LoaderUI/Progress:Slider"
             o["children"] = [c for c in o["children"] if c["name"] != "LoaderUI"] + [loader_ui("HUD/LoaderUI")]
+            # After a level, won or lost, the way out leads to the level map.
+            for c in o["children"]:
+                if c["name"] not in ("LevelCompletePanel", "GameOverPanel"):
+                    continue
+                for b in c["children"][0]["children"]:
+                    if b["name"] != "Home":
+                        continue
+                    b["components"][2]["onClick"] = [
+                        bind("#GameManager", "GameManager", "setSpecificPanel", "level"),
+                        bind("#GameManager", "GameManager", "LoadScene", 1)]
+                    b["children"][0]["components"][1]["text"] = "Level Map"
     # After the GameManager: the tutorial holds the level back when it is created.
     gm = next(i for i, o in enumerate(objs) if o["name"] == "GameManager")
     objs.insert(gm + 1, tutorial())

@@ -239,3 +239,24 @@ TEST(MainMenueTest, AMenuWithoutItsPanelsWarnsAndKeepsTheScreenItHas) {
     EXPECT_TRUE(home->activeSelf()) << "no screen to go to: the home screen stays";
     EXPECT_TRUE(log.Contains("not in the scene", LogLevel::Warning));
 }
+
+// The road of a level: the level map's button starts the level (the tab bar goes with
+// the menu), and after the level the way out leads back to the map, where the next level
+// is open.
+TEST(MainMenueTest, AfterAWonLevelTheWayOutLeadsToTheMapWithTheNextLevelOpen) {
+    MenuSession s([] { Prefs::SetString("FirstTimeGame", "no"); });
+    MenuSession::Press("Canvas/MainPanel/Levels");
+    MenuSession::Press("Canvas/LevelPanel/Map/Content/Level1");
+    EXPECT_FALSE(MenuSession::Shown("Canvas/BottomBar"));
+    s.gw().Run(1.5f);
+    ASSERT_NE(GameManager::instance, nullptr);
+    EXPECT_EQ(GameManager::instance->customSelectedLevelValue(), 0);
+    GameManager::instance->LevelCompleted();
+    s.gw().Step();
+    test::Tap(s.gw(), MenuSession::At("HUD/LevelCompletePanel/Frame/Home"));
+    s.gw().Run(1.5f);
+    ASSERT_NE(MainMenue::instance, nullptr);
+    EXPECT_TRUE(MenuSession::Shown("Canvas/LevelPanel"));
+    EXPECT_FALSE(MenuSession::Shown("Canvas/MainPanel"));
+    EXPECT_EQ(LevelLooks(MenuSession::menu()), "OOLLL");
+}
