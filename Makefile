@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_FLAGS ?=
 
-.PHONY: all deps configure build run test bench validate asan fuzz clean format
+.PHONY: all deps configure build run test bench perf validate asan fuzz clean format
 
 all: build
 
@@ -30,6 +30,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Frame cost in a real window under Xvfb, side by side with Project: Starfighter when it is
+# installed (apt install starfighter), GL and software, three rounds; then headless speed.
+PERF_ARGS ?=
+perf: build
+	@scripts/frame-cost --pair /usr/games/starfighter --headless $(PERF_ARGS)
 
 validate: build
 	$(BUILD)/starlance --data data --validate

@@ -16,6 +16,7 @@ bool headless = false;
 int targetFps = -1;
 int vsyncCount = 1;
 std::function<void(const std::string&)> urlHandler;
+Options current;
 }  // namespace
 
 int Application::Main(int argc, char** argv) {
@@ -30,10 +31,13 @@ int Application::Run(const Options& options) {
     headless = options.headless;
     DeviceClock::UseDeviceRegion();
     RatingPrompt::BeginLaunch();
+    current = options;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     Session session(options);
     return session.Run();
 }
+
+const Options& Application::options() { return current; }
 
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }

@@ -15,6 +15,8 @@ public:
     // Runs the game as the command line asks; returns the process exit code.
     static int Main(int argc, char** argv);
     static int Run(const Options& options);
+    // The options of the run under way (the defaults outside one).
+    static const Options& options();
 
     // Ends the main loop after this frame.
     static void Quit();

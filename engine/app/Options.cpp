@@ -83,6 +83,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             std::string error;
             return AdsSettings::ApplyOverrides(spec, s, error) ? std::string() : error;
         });
+    app.add_option("--stress", o.stress, "Load of the stress scene: ENEMIES,BULLETS,PARTICLES");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -27,6 +27,7 @@ struct Options {
     bool verbose = false;
     std::string remoteConfigUrl;      // replaces the remote configuration's address
     std::string ads;                  // overrides of the local ad network ("fill=0.5,latency=2")
+    std::string stress;               // "ENEMIES,BULLETS,PARTICLES" for the stress scene
 };
 
 // Parses argv; on --help or an error prints the message and returns the exit code in

@@ -14,6 +14,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     // A phone's back button reaches the game as a key (read as Escape) instead of
     // closing the app behind its back.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Drawing in software, SDL would otherwise hand each finished frame to an OpenGL
+    // texture to show it: a whole GL driver loaded and a frame's upload for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
                 "). Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen.";
@@ -38,11 +41,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
-    bool vsync = true;
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) {
         Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
-        vsync = false;
         r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
@@ -51,8 +52,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
+    // Where SDL only pretends to wait for the display, the frame pacer holds the rate instead.
+    const bool vsync = r && FramePacer::HasVSync(r);
+    if (r && !vsync) SDL_RenderSetVSync(r, 0);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}", info.name);
+    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}{}", info.name, vsync ? " (vertical sync)" : "");
     return std::unique_ptr<Window>(new Window(w, r, vsync));
 }
 
@@ -87,19 +91,16 @@ void Window::Pace(int targetFrameRate, bool vsync) {
     // The renderer's vertical sync follows the setting when it changes during play.
     if (vsync != vsyncWanted_) {
         vsyncWanted_ = vsync;
+        // Where SDL only pretends to wait for the display, the pacer keeps holding the rate.
         if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) == 0)
-            vsync_ = vsync;
+            vsync_ = vsync && FramePacer::HasVSync(renderer_);
         else
             Log::Warning("Cannot turn vertical sync {}: {}", vsync ? "on" : "off", SDL_GetError());
     }
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (targetFrameRate > 0 && !(vsync && vsync_) && frameStart_ != 0) {
-        const double frame = 1.0 / targetFrameRate;
-        const double spent = static_cast<double>(now - frameStart_) / static_cast<double>(freq);
-        if (spent < frame) SDL_Delay(static_cast<uint32_t>((frame - spent) * 1000.0));
-    }
-    frameStart_ = SDL_GetPerformanceCounter();
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.Wait(FramePacer::RateToHold(targetFrameRate, vsync, vsync_, refresh));
 }
 
 }  // namespace engine

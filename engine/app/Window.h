@@ -2,6 +2,8 @@
 // The game's window: a portrait, resizable, high-DPI-aware SDL window with its
 // renderer, the event pump and frame pacing.
 
+#include "engine/app/FramePacer.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -26,7 +28,7 @@ public:
 
     // Hands every pending event to the input system; follows window resizes.
     void PumpEvents(InputSystem& input);
-    // Waits out the rest of the frame when a frame rate is set and vertical sync is off.
+    // Waits out the rest of the frame when the display does not (see FramePacer).
     void Pace(int targetFrameRate, bool vsync);
 
 private:
@@ -34,9 +36,9 @@ private:
         : window_(w), renderer_(r), vsync_(vsync), vsyncWanted_(true) {}
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool vsync_;        // the renderer syncs to the display
+    bool vsync_;        // presenting waits for the display
     bool vsyncWanted_;  // what was last asked for (the window opens asking for it)
-    uint64_t frameStart_ = 0;
+    FramePacer pacer_;
 };
 
 }  // namespace engine

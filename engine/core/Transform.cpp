@@ -14,6 +14,7 @@ SL_REFLECT(Transform) {}
 
 void Transform::MarkDirty() {
     ++version_;
+    ++changes_;
     if (dirty_) {
         // Descendants of a dirty transform are dirty already, but their versions must move.
         for (Transform* c : children_) c->MarkDirty();

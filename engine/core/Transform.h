@@ -63,6 +63,9 @@ public:
 
     // Bumped whenever this transform's world matrix may have changed.
     uint32_t version() const { return version_; }
+    // Bumped whenever any transform's world matrix may have changed: a caller that
+    // measured transforms can tell cheaply that none has moved since.
+    static uint64_t changes() { return changes_; }
 
 private:
     friend class GameObject;
@@ -78,6 +81,7 @@ private:
     mutable Matrix4 world_{1.f};
     mutable bool dirty_ = true;
     uint32_t version_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,13 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f));
 }
 
-constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// The corner nearest the frame's top-left (y down): for an upright quad, its top-left.
+int TopLeftCorner(const DrawVertex* v) {
+    int best = 0;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].position.x + v[i].position.y < v[best].position.x + v[best].position.y) best = i;
+    return best;
+}
 
 }  // namespace
 
@@ -59,7 +65,13 @@ void DrawList::AddQuad(const DrawBrush& brush, const Vector2 (&corners)[4], cons
     DrawCommand& c = CommandFor(brush);
     const uint32_t base = c.vertexCount;
     for (int i = 0; i < 4; ++i) vertices_.push_back(MakeVertex(corners[i], colors[i], uvs[i]));
-    for (uint32_t i : kQuadIndices) indices_.push_back(base + i);
+    // SDL's software renderer copies a quad as one blit only when its two triangles share
+    // the top-left to bottom-right diagonal, named top-left last in the first triangle
+    // and bottom-right first; any other split is rasterised triangle by triangle.
+    const uint32_t tl = static_cast<uint32_t>(TopLeftCorner(&vertices_[vertices_.size() - 4]));
+    const uint32_t br = (tl + 2) % 4;
+    const uint32_t quad[6] = {br, (tl + 1) % 4, tl, tl, (tl + 3) % 4, br};
+    for (uint32_t i : quad) indices_.push_back(base + i);
     c.vertexCount += 4;
     c.indexCount += 6;
     if (brush.texture && brush.texture->scalable()) RecordDemand(brush.texture, corners, uvs, 0, 1, 3);
@@ -83,6 +95,7 @@ void DrawList::AddTriangles(const DrawBrush& brush, std::span<const Vector2> pos
     const size_t n = positions.size();
     if (uvs.size() != n || colors.size() != n) return;
     DrawCommand& c = CommandFor(brush);
+    c.quads = false;
     const uint32_t base = c.vertexCount;
     for (size_t i = 0; i < n; ++i) vertices_.push_back(MakeVertex(positions[i], colors[i], uvs[i]));
     for (uint32_t i : indices) indices_.push_back(base + i);

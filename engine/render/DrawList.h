@@ -71,6 +71,9 @@ struct DrawCommand {
     PixelBox clip;
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0;  // indices count from firstVertex
+    // Only quads: quad k is vertices 4k to 4k+3 (corners in AddQuad's order) and indices
+    // 6k to 6k+5.
+    bool quads = true;
 };
 
 class DrawList {

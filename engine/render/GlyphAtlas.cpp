@@ -12,9 +12,11 @@ namespace {
 constexpr int kPadding = 1;
 constexpr char32_t kAsciiEnd = 128;
 
+// Room for about 36 glyphs: a page is made whole, and large text (a panel's title) uses few
+// glyphs, so a page sized for a whole alphabet of it would be mostly empty memory.
 int PageSizeFor(int pixelSize) {
     int side = 256;
-    while (side < pixelSize * 12 && side < 2048) side *= 2;
+    while (side < pixelSize * 6 && side < 2048) side *= 2;
     return side;
 }
 

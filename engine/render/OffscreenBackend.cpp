@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 SDL_Surface* MakeSurface(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) Log::Error("Cannot make a {}x{} offscreen frame: {}", width, height, SDL_GetError());
     return s;
 }

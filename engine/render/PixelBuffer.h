@@ -29,4 +29,8 @@ struct PixelBuffer {
 // material draws.
 PixelBuffer MakeSilhouette(const PixelBuffer& source);
 
+// The image turned by `radians` about its centre (clockwise on screen, as y runs down),
+// filtered, in the smallest box that holds it whole; what lies outside the image is clear.
+PixelBuffer MakeTurned(const PixelBuffer& source, float radians);
+
 }  // namespace engine

@@ -55,7 +55,17 @@ std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& fullPath, std::s
     std::shared_ptr<const TextureSource> image = LoadImageShared(imagePath, error);
     if (!image) return nullptr;
 
-    if (subName.empty()) return Create(image, Stem(imagePath), {}, meta->pivot, meta->pixelsPerUnit);
+    if (subName.empty()) {
+        auto whole = Create(image, Stem(imagePath), {}, meta->pivot, meta->pixelsPerUnit);
+        for (size_t i = 0; i < meta->regions.size(); ++i) {
+            if (RectInside(meta->regions[i], *image)) continue;
+            error = imagePath + ".meta.json: /regions/" + std::to_string(i) + ": lies outside the " +
+                    std::to_string(image->width()) + "x" + std::to_string(image->height()) + " image";
+            return nullptr;
+        }
+        whole->regions = meta->regions;
+        return whole;
+    }
 
     const auto entry = meta->sprites.find(subName);
     if (entry == meta->sprites.end()) {

@@ -10,13 +10,19 @@
 //   { "pixelsPerUnit": 100,              // image pixels per world unit (default 100)
 //     "pivot": [0.5, 0.5],               // default pivot (default the centre)
 //     "sprites": {                       // named sub-sprites (optional)
-//       "engine": { "rect": [0, 32, 16, 16], "pivot": [0.5, 0] } } }
+//       "engine": { "rect": [0, 32, 16, 16], "pivot": [0.5, 0] } },
+//     "regions": [[12, 40, 6, 6], ...] } // where the whole image has content (optional)
 // `rect` is [x, y, width, height] in pixels of the image's natural size, x to the right
 // and y down from the image's top-left corner (as image editors show it). `pivot` is a
 // fraction of the rectangle from its bottom-left corner, y up: [0, 0] is the bottom-left
 // corner, [0.5, 0.5] the centre. The pivot sits at the renderer's position.
 //
 // Several sub-sprites of one image share one decoded image and so batch together.
+//
+// `regions` (of the whole image only) are rectangles [x, y, width, height] like `rect`
+// outside which the image is fully transparent. Large art that is mostly empty, such as a
+// star layer, lists them so that renderers draw only those parts: the empty rest would
+// cost fill for nothing.
 
 #include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
@@ -24,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +58,7 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.f;
     std::shared_ptr<const TextureSource> texture;
+    std::vector<PixelRect> regions;  // empty: draw the whole rectangle
 
     // Size in world units at scale 1.
     Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -64,6 +64,11 @@ struct MetaReader {
                 if (!value.is_object()) return Fail(path, "expected an object of named sprites");
                 for (auto& [name, entry] : value.items())
                     if (!Entry(entry, path + "/" + name, out.sprites[name])) return false;
+            } else if (key == "regions") {
+                if (!value.is_array()) return Fail(path, "expected a list of [x, y, width, height]");
+                for (size_t i = 0; i < value.size(); ++i)
+                    if (!Rect(value[i], path + "/" + std::to_string(i), out.regions.emplace_back()))
+                        return false;
             } else {
                 return Fail(path, "unknown key");
             }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ struct SpriteMeta {
     float pixelsPerUnit = 100.f;
     Vector2 pivot{0.5f, 0.5f};
     std::map<std::string, Entry> sprites;
+    std::vector<PixelRect> regions;
 };
 
 // No file is not an error: the defaults apply. A file that does not parse or holds a

@@ -1,6 +1,8 @@
 #pragma once
 // SpriteRenderer: draws a sprite at its object's transform, its pivot on the object's
 // position. Flipping mirrors the sprite about the pivot.
+// A sprite with content regions (see Sprite.h) draws only those, and of them only the ones
+// on screen.
 
 #include "engine/core/Asset.h"
 #include "engine/core/Tintable.h"
@@ -35,6 +37,7 @@ public:
 private:
     // Local corners: bottom-left, bottom-right, top-right, top-left of the unflipped sprite.
     void LocalCorners(Vector3 (&out)[4]) const;
+    void DrawRegions(const RenderContext& context, const Sprite& s, const Matrix4& toScreen) const;
 };
 
 }  // namespace engine

@@ -4,6 +4,13 @@
 
 #include "support/GameWorld.h"
 
+#include "framework/particles/Emitter.h"
+#include "framework/salvex/framework/BulletSpawnerBase.h"
+#include "framework/salvex/framework/CollisionAudio.h"
+#include "framework/salvex/framework/CollisionMonitor2D.h"
+#include "framework/salvex/framework/CollisionState.h"
+#include "framework/salvex/framework/EnemyAI.h"
+#include "framework/salvex/framework/Targetable.h"
 #include "framework/tindral/framework/AudioChannels.h"
 #include "framework/tindral/framework/AudioProperties.h"
 #include "framework/tindral/framework/GameData.h"
@@ -40,6 +47,16 @@ inline void ClearFrameworkState() {
     F::AudioChannels::channels.reset();
     F::AudioChannels::mute = false;
     F::AudioProperties::mute = false;
+    namespace S = Quarnel::Salvex::Framework;
+    // Groups outlive scenes by design; only their members go.
+    for (auto& group : S::CollisionMonitor2D::list) group->list.clear();
+    S::CollisionAudio::_collisionSound.clear();
+    S::CollisionState::autoPointsMultiplier = 10;
+    S::Targetable::list.clear();
+    S::Targetable::_targets.clear();
+    S::BulletSpawnerBase::_spawners.clear();
+    S::EnemyAI::MagnetSettings::globalPolarity = 1;
+    Quarnel::ParticleSystem::Emitter::_emitters.clear();
 }
 
 class FrameworkWorld {

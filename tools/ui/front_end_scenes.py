@@ -50,7 +50,7 @@ def start_scene():
         button("Reject", top(-1290, 700, 150), "No thanks, quit",
                [bind("#StartGame", "StartGameScene", "RejectPrivacy")], sprite="sprites/ui/button_dark.svg", size=46),
     ])], comps=[back_key(press(f"#{pp}/Reject"))])
-    objects = camera_and_background() + services() + [
+    objects = camera_and_background(load_play()) + services() + [
         {"name": "StartGame", "components": [{"type": "StartGameScene", "privacyPanel": "#Canvas/PrivacyPanel"}]},
         canvas("Canvas", 0, [], [
             label("Title", top(-110, 1000, 150), "STARLANCE", 120, bold=True),
@@ -465,7 +465,7 @@ def services():
 def main_menu_scene():
     play = load_play()
     audio = [o for o in play["objects"] if o["name"] in ("Audio", "ClickAudio")]
-    objects = camera_and_background() + services() + audio + [
+    objects = camera_and_background(play) + services() + audio + [
         {"name": "PersistentData", "components": [{"type": "PersistentData"}]},
         {"name": "MenuManager", "components": [
             {"type": "MainMenue",

@@ -127,7 +127,14 @@ def slider(name, r, path, value, on_change):
                 obj("Handle", rect((0, 0.5), (0, 0.5), size=(96, 96)), [image("sprites/ui/slider_handle.svg")])])
 
 
-def camera_and_background():
+def camera_and_background(play=None):
+    """The gameplay scene's camera and scrolling background when it is given, so that the
+    menus look and draw as play does; otherwise a plain copy."""
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#05070D"}]}
+    if play:
+        return [camera, next(o for o in play["objects"] if o["name"] == "Background")]
+
     def layer(name, speed, sprite, order):
         return {"name": name, "components": [{"type": "BackgroundScroller", "speed": speed, "tileHeight": 16}],
                 "children": [
@@ -136,8 +143,7 @@ def camera_and_background():
                     {"name": "B", "position": [0, 16], "components": [
                         {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}]}]}
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#05070D"}]},
+        camera,
         {"name": "Background", "children": [
             layer("Nebula", 0.25, "sprites/background/nebula.svg", -30),
             layer("FarStars", 0.6, "sprites/background/starfield_far.svg", -20),

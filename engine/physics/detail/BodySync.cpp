@@ -313,9 +313,14 @@ void BodySync::BuildFixtures(ColliderRecord& r, Collider2D& c, Vector2 scale, co
         }
         r.fixtures.push_back(r.body->CreateFixture(&def));
     }
-    if (builder_.rejected() > 0)
+    // An object scaled to nothing on purpose (hidden, or growing in) says nothing, and a
+    // shape that keeps changing says it once.
+    const bool flattened = scale.x == 0 || scale.y == 0;
+    if (builder_.rejected() > 0 && !flattened && !r.warnedTooSmall) {
+        r.warnedTooSmall = true;
         Log::Warning("{} on '{}': {} part(s) of its shape are too small or flat and are left out",
                      c.type().shortName(), c.name(), builder_.rejected());
+    }
     r.built = true;
     r.scale = scale;
     r.placement = placement;

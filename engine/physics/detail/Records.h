@@ -52,7 +52,8 @@ struct ColliderRecord {
     uintptr_t lineage = 0;  // which ancestors it had when `attached` was looked up
     int layer = 0;
     bool built = false;
-    size_t index = 0;  // in the system's list
+    bool warnedTooSmall = false;  // the shape's left-out parts are reported once
+    size_t index = 0;             // in the system's list
 };
 
 // Box2D hands out user data only through a non-const fixture.

@@ -188,6 +188,23 @@ TEST_P(BadShapeTest, ShapeIsRefusedWithAMessageNamingTheObjectOrSplit) {
     }
 }
 
+// A shape that grows in from nothing (scaled from 0 frame by frame) is rebuilt every frame:
+// its object at scale 0 says nothing, and a sliver that keeps changing is told once.
+TEST_F(PhysicsTest, ShapesRebuiltWhileScaledFromNothingWarnOnceAtMost) {
+    LogCapture log;
+    GameObject* grower = Make("Grower", {0, 0});
+    grower->transform()->SetLocalScale({0, 0, 1});
+    auto* box = grower->AddComponent<BoxCollider2D>();
+    box->size = {0.5f, 0.5f};
+    EXPECT_EQ(box->shapeCount(), 0);
+    for (float s : {0.002f, 0.004f, 0.5f, 1.f}) {
+        grower->transform()->SetLocalScale({s, s, 1});
+        tw.Step();
+    }
+    EXPECT_EQ(box->shapeCount(), 1);
+    EXPECT_EQ(log.Count("too small or flat"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BadShapeTest, ::testing::ValuesIn(kBadShapes),
                          [](const ::testing::TestParamInfo<BadShapeCase>& p) {
                              return std::string(p.param.name);

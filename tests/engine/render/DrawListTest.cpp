@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -42,7 +44,8 @@ TEST(DrawListTest, EqualBrushAndClipMergeAndAnyChangeStartsACommand) {
     EXPECT_EQ(list.commands()[1].firstVertex, 8u);
     EXPECT_EQ(list.vertices().size(), 28u);
     EXPECT_EQ(list.triangleCount(), 14u);
-    EXPECT_EQ(list.indices()[6], 4u) << "indices count from the command's first vertex";
+    EXPECT_EQ(*std::min_element(list.indices().begin() + 6, list.indices().begin() + 12), 4u)
+        << "indices count from the command's first vertex";
 
     list.Reset(100, 100);
     EXPECT_TRUE(list.commands().empty());
@@ -85,4 +88,30 @@ TEST(DrawListTest, VectorTexturesRecordTheLargestPixelsPerTexelOfTheFrame) {
     const Vector2 diamond[4] = {{100, 0}, {200, 100}, {100, 200}, {0, 100}};
     list.AddQuad({square.get()}, diamond, UvRect{}, Color32{});
     EXPECT_NEAR(list.DemandFor(square.get()), 1.4142f, 1e-3f);
+}
+
+// SDL's software renderer blits a quad only when its triangles share the top-left to
+// bottom-right diagonal, top-left last in the first triangle and bottom-right first.
+TEST(DrawListTest, UprightQuadsSplitAlongTheTopLeftToBottomRightDiagonalHoweverFlipped) {
+    const struct {
+        const char* name;
+        float sx, sy;  // flips of the corner order
+    } cases[] = {{"upright", 1, 1}, {"flipX", -1, 1}, {"flipY", 1, -1}, {"both", -1, -1}};
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Reset(100, 100);
+        const Vector2 centre{50, 50};
+        const Vector2 corners[4] = {
+            centre + Vector2(-10 * c.sx, -5 * c.sy), centre + Vector2(10 * c.sx, -5 * c.sy),
+            centre + Vector2(10 * c.sx, 5 * c.sy), centre + Vector2(-10 * c.sx, 5 * c.sy)};
+        list.AddQuad({}, corners, UvRect{}, Color32{});
+        const auto& v = list.vertices();
+        const auto& i = list.indices();
+        ASSERT_EQ(i.size(), 6u) << c.name;
+        const Vector2 topLeft = v[i[2]].position, bottomRight = v[i[0]].position;
+        EXPECT_EQ(topLeft, Vector2(40, 45)) << c.name;
+        EXPECT_EQ(bottomRight, Vector2(60, 55)) << c.name;
+        EXPECT_EQ(i[3], i[2]) << c.name;
+        EXPECT_EQ(i[5], i[0]) << c.name;
+    }
 }

@@ -3,6 +3,7 @@
 // text and a seeded particle burst, drawn by the offscreen software back end.
 
 #include "RenderTestSupport.h"
+#include "support/ImageCompare.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/AssetCache.h"
@@ -108,23 +109,6 @@ void BuildFixtureScene() {
     effect->material = SpriteMaterial::Additive;
 }
 
-struct Comparison {
-    int differing = 0;
-    int largest = 0;
-};
-
-Comparison Compare(const PixelBuffer& a, const PixelBuffer& b) {
-    Comparison c;
-    for (size_t i = 0; i < a.rgba.size(); i += 4) {
-        int worst = 0;
-        for (size_t k = 0; k < 4; ++k)
-            worst = std::max(worst, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
-        c.largest = std::max(c.largest, worst);
-        if (worst > kChannelTolerance) ++c.differing;
-    }
-    return c;
-}
-
 }  // namespace
 
 TEST(GoldenImageTest, FixtureSceneMatchesTheStoredPicture) {
@@ -150,7 +134,7 @@ TEST(GoldenImageTest, FixtureSceneMatchesTheStoredPicture) {
         FAIL() << "no usable golden picture at " << expectedPath << "; the frame was written to "
                << actualPath;
     }
-    const Comparison c = Compare(actual, expected->pixels());
+    const test::ImageDifference c = test::CompareImages(actual, expected->pixels(), kChannelTolerance);
     const double fraction = double(c.differing) / (kWidth * kHeight);
     if (fraction > kDifferingFraction) offscreen->SaveFrame(actualPath, error);
     EXPECT_LE(fraction, kDifferingFraction)

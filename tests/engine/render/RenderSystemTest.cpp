@@ -300,23 +300,28 @@ TEST(RenderSystemTest, VectorArtIsRasterisedAtTheSizeItIsDrawn) {
     auto* ship = go->AddComponent<SpriteRenderer>();
     ship->sprite = AssetCache::Load<Sprite>("ship.svg");
     const TextureSource& svg = *ship->sprite->texture;
-    const auto widthAtScale = [&](float scale) {
+    const auto widthAtScale = [&](float scale, int frames = 1) {
         go->transform()->SetLocalScale({scale, scale, 1});
-        render.Render();
+        for (int i = 0; i < frames; ++i) render.Render();
         auto info = backend->textures().Find(svg);
         return info ? info->width : 0;
     };
     // ship.svg is 64 px at 40 px per unit, 1.6 units; the frame shows 60 px per unit.
     const float onScreen = 1.6f * 60;
-    const int first = widthAtScale(1);
-    EXPECT_GE(first, onScreen);
-    EXPECT_LT(first, onScreen * 1.25f);
-    EXPECT_EQ(widthAtScale(1.05f), first) << "a small change reuses the texture";
-    const int doubled = widthAtScale(2);
-    EXPECT_GE(doubled, 2 * onScreen);
-    EXPECT_LT(doubled, 2 * onScreen * 1.25f);
-    EXPECT_EQ(widthAtScale(1.2f), doubled) << "drawn smaller, but not below half: kept";
-    EXPECT_LT(widthAtScale(0.5f), doubled / 2) << "far smaller: rasterised again";
+    EXPECT_EQ(widthAtScale(1, 2), onScreen) << "a size held for two frames is rasterised exactly";
+    const int growing = widthAtScale(2);
+    EXPECT_GE(growing, 2 * onScreen) << "a new size: rounded up while it may still be changing";
+    EXPECT_LT(growing, 2 * onScreen * 1.25f);
+    EXPECT_EQ(widthAtScale(2), 2 * onScreen);
+    const int made = backend->textures().rasterisations();
+    EXPECT_EQ(widthAtScale(1, 2), onScreen);
+    EXPECT_EQ(widthAtScale(2, 2), 2 * onScreen);
+    EXPECT_EQ(backend->textures().rasterisations(), made) << "sizes drawn before are kept";
+
+    for (int i = 0; i < 20; ++i) widthAtScale(0.5f + 0.01f * i);
+    EXPECT_LE(backend->textures().rasterisations(), made + 3)
+        << "a sprite that grows a little every frame is not rasterised every frame";
+    EXPECT_LE(backend->textures().Find(svg)->sizes, 3);
 
     EXPECT_FALSE(backend->textures().Find(svg)->hasSilhouette)
         << "the flash texture is made when first drawn";

@@ -1,8 +1,12 @@
-// World bounds of sprite renderers under pivot, flip, scale and rotation.
+// World bounds of sprite renderers under pivot, flip, scale and rotation; sprites that list
+// content regions draw only those on screen.
 
 #include "RenderTestSupport.h"
 #include "support/TestWorld.h"
 
+#include "engine/core/AssetCache.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +66,35 @@ TEST(SpriteRendererTest, WithoutSpriteTheBoundsAreAPointAtThePosition) {
     auto* r = go->AddComponent<SpriteRenderer>();
     EXPECT_FALSE(r->hasContent());
     EXPECT_EQ(r->bounds(), (Bounds{{3, 4, 1}, {0, 0, 0}}));
+}
+
+// regions.svg is 200×100 at 100 pixels per unit with content in its top-left and
+// bottom-right 20×10 corners only.
+TEST(SpriteRendererTest, ASpriteWithRegionsDrawsOnlyTheRegionsOnScreen) {
+    AssetCache::SetRoot(rendertest::FixtureDir());
+    test::TestWorld tw;
+    rendertest::MakeCamera(8.f);
+    RenderSystem render(std::make_unique<NullBackend>(540, 960));
+    GameObject* go = GameObject::Create("Stars");
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = AssetCache::Load<Sprite>("regions.svg");
+    ASSERT_TRUE(r->sprite);
+    ASSERT_EQ(r->sprite->regions.size(), 2u);
+
+    render.Render();
+    const auto& v = render.drawList().vertices();
+    ASSERT_EQ(v.size(), 8u) << "one quad per region, nothing for the empty rest";
+    // 60 pixels per unit; the sprite's centre at the frame's centre (270, 480), y down.
+    EXPECT_NEAR(v[3].position.x, 270 - 60, 1e-3f) << "the top-left region's top-left corner";
+    EXPECT_NEAR(v[3].position.y, 480 - 30, 1e-3f);
+    EXPECT_NEAR(v[3].uv.x, 0, 1e-6f);
+    EXPECT_NEAR(v[5].uv.x, 1, 1e-6f) << "the bottom-right region ends at the image's corner";
+    EXPECT_NEAR(v[5].uv.y, 1, 1e-6f);
+    EXPECT_NEAR(v[5].position.x, 270 + 60, 1e-3f);
+
+    // The sprite straddles the left edge: its top-left region is off screen.
+    go->transform()->SetPosition({-5.35f, 0, 0});
+    render.Render();
+    EXPECT_EQ(render.drawList().vertices().size(), 4u);
+    EXPECT_NEAR(render.drawList().vertices()[1].uv.x, 1, 1e-6f) << "the bottom-right region is the one drawn";
 }

@@ -107,6 +107,7 @@ TEST_F(SpriteTest, BadFilesGiveAnErrorNamingTheFileAndNoSprite) {
         {"sheet.svg#purple", {"no sprite 'purple'", "sheet.svg.meta.json"}},
         {"badmeta.svg", {"badmeta.svg.meta.json", "/pixelsPerUnit", "positive number"}},
         {"outside.svg#big", {"outside.svg.meta.json", "/sprites/big/rect", "outside the 8x8 image"}},
+        {"badregion.svg", {"badregion.svg.meta.json", "/regions/1", "outside the 200x100 image"}},
     };
     for (const Case& c : cases) {
         std::string error;

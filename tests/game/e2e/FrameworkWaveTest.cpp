@@ -1,0 +1,98 @@
+// The framework's wave in the real game: level 3 opens with cruisers over the top edge and
+// a portal of seekers and mines, played headless with the sweep script. The wave ends as
+// the game's waves do, once everything it made is gone; the dump then holds none of its
+// objects, the kills went to player 0's framework scoreboard and the level's progress
+// counted down to zero.
+
+#include "support/GameWorld.h"
+#include "support/TempDir.h"
+
+#include "engine/app/Application.h"
+#include "framework/tindral/framework/GameData.h"
+#include "framework/tindral/framework/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+namespace F = Quarnel::Tindral::Framework;
+
+namespace {
+
+struct WaveOutcome {
+    int currentWave = -1;
+    int frameworkObjects = 0;
+    bool gameOver = false;
+};
+
+bool IsFrameworkOfTheWave(const nlohmann::json& object) {
+    const std::string name = object.value("name", "");
+    if (name.rfind("Fw", 0) == 0 || name.rfind("PortalRaid", 0) == 0) return true;
+    for (const auto& c : object.value("components", nlohmann::json::array())) {
+        const std::string type = c.value("type", "");
+        if (type == "Quarnel.Salvex.Framework.EnemyAI" || type == "Quarnel.Spawners.Portal" ||
+            type == "Quarnel.Salvex.Framework.SimpleSpawner")
+            return true;
+    }
+    return false;
+}
+
+void Walk(const nlohmann::json& object, WaveOutcome& out) {
+    if (IsFrameworkOfTheWave(object)) ++out.frameworkObjects;
+    if (object.value("name", "") == "GameOverPanel") out.gameOver = object.value("active", false);
+    for (const auto& c : object.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == "LevelManager") out.currentWave = c.value("currentWave", -1);
+    for (const auto& child : object.value("children", nlohmann::json::array())) Walk(child, out);
+}
+
+WaveOutcome Read(const fs::path& dump) {
+    std::ifstream in(dump);
+    const nlohmann::json d = nlohmann::json::parse(in);
+    WaveOutcome out;
+    for (const auto& scene : d.at("scenes"))
+        for (const auto& object : scene.value("objects", nlohmann::json::array())) Walk(object, out);
+    return out;
+}
+
+}  // namespace
+
+// As with level 1, the sweep is no real player and loses some runs; a few seeds are tried
+// and one that clears the wave must show what a cleared wave shows.
+TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
+    const test::TempDir dir;
+    bool cleared = false;
+    for (uint32_t seed = 1; seed <= 12 && !cleared; ++seed) {
+        const fs::path save = dir.root() / ("save" + std::to_string(seed));
+        fs::create_directories(save);
+        ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
+        engine::Prefs::SetInt("highestSavedLevel", 2);  // level 3
+        ASSERT_TRUE(engine::Prefs::Save());
+        engine::Prefs::Close();
+        F::PlayerData::_data.clear();
+        F::GameData::bodyCount = 0;
+
+        engine::Options o;
+        o.headless = true;
+        o.dataDir = test::kGameData;
+        o.saveDir = save.string();
+        o.inputFile = test::kGameData + "/input/sweep.json";
+        o.seed = seed;
+        o.seconds = 45;
+        o.dumpJson = (save / "dump.json").string();
+        ASSERT_EQ(engine::Application::Run(o), 0);
+
+        const WaveOutcome outcome = Read(o.dumpJson);
+        if (outcome.gameOver) continue;
+        cleared = true;
+        EXPECT_GE(outcome.currentWave, 2) << "seed " << seed << ": the next wave came";
+        EXPECT_EQ(outcome.frameworkObjects, 0) << "seed " << seed;
+        ASSERT_NE(F::PlayerData::Get(0), nullptr);
+        EXPECT_GT(F::PlayerData::Get(0)->scoreboard, 0) << "seed " << seed << ": kills credit player 0";
+        EXPECT_GE(F::GameData::bodyCount, 1) << "seed " << seed;
+        EXPECT_EQ(F::GameData::progress, 0) << "seed " << seed << ": every spawn counted off";
+        EXPECT_EQ(F::GameData::progressScale, 8) << "3 cruisers and 5 portal spawns";
+    }
+    EXPECT_TRUE(cleared) << "no seed let the sweep clear the framework wave";
+}
