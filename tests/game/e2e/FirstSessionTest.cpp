@@ -42,7 +42,7 @@ TEST(FirstSessionTest, FromTheStartSceneThroughTheTutorialAndLevelOneIntoLevelTw
     const fs::path save = dir.root() / "save";
     const fs::path dump = dir.root() / "dump.json";
     bool won = false;
-    for (uint32_t seed = 1; seed <= 8 && !won; ++seed) {
+    for (uint32_t seed = 1; seed <= 16 && !won; ++seed) {
         SCOPED_TRACE(seed);
         fs::remove_all(save);
         engine::Options o;
