@@ -332,7 +332,7 @@ def daily_panel():
         obj("Claimed", rect((0.5, 0.5), pos=(0, -500), size=(940, 130)), [image("sprites/ui/chip.svg")], [
             obj("Check", rect((0, 0.5), pos=(80, 0), size=(84, 84)), [image("sprites/ui/check.svg")]),
             label("Text", rect((0, 0.5), pivot=(0, 0.5), pos=(140, 0), size=(760, 100)),
-                  "Claimed today. Come back tomorrow!", 44, bold=True, align="MiddleLeft")], active=False),
+                  "Claimed! Come back tomorrow.", 40, bold=True, align="MiddleLeft")], active=False),
         button("Close", rect((0.5, 0.5), pos=(0, -650), size=(460, 150)), "Close", [menu("BackToMainMenue")],
                sprite="sprites/ui/button_dark.svg"),
     ], active=False)
@@ -341,7 +341,7 @@ def daily_panel():
 def booster_panel():
     ep = "Canvas/EnergyBoosterPanel"
     not_enough = dim_overlay("NotEnoughDiamonds", [panel_frame("Frame", at(0, 0, 880, 620), [
-        label("Title", top(-100, 800, 110), "Not enough diamonds", 68, bold=True),
+        label("Title", top(-100, 800, 110), "Not enough diamonds", 62, bold=True),
         label("Body", top(-260, 760, 180), "An energy booster costs 3 diamonds. Daily rewards give diamonds.", 46,
               wrap=True, color=SOFT),
         button("Ok", top(-480, 420, 160), "OK", [menu("OpenEnergyBoosterPanel")]),
@@ -442,7 +442,7 @@ def rating_canvas():
         {"type": "RatingPrompt", "dialog": f"#{rp}", "storeUrl": STORE_URL, "minLaunches": 3,
          "minDaysSinceInstall": 2}], [
         dim_overlay("Dialog", [panel_frame("Frame", at(0, 0, 900, 1100), [
-            label("Title", top(-120, 800, 110), "Enjoying Starlance?", 72, bold=True),
+            label("Title", top(-120, 800, 110), "Enjoying Starlance?", 66, bold=True),
             obj("Stars", top(-260, 600, 110), [],
                 [obj(f"Star{i}", rect((0, 0.5), pos=(60 + 120 * i, 0), size=(100, 100)),
                      [image("sprites/ui/star.svg")]) for i in range(5)]),

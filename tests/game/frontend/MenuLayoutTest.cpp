@@ -1,13 +1,14 @@
 // The front end's screens as a thumb meets them: every control of the start scene, the
 // menu and the settings is at least 48 dp (144 units of the 1080x1920 reference screen)
-// in both directions, and no text is set smaller than 34 units (17 pixels on a 540x960
-// screen).
+// in both directions, no text is set smaller than 34 units (17 pixels on a 540x960
+// screen), and every text fits the box it is laid out in.
 
 #include "MenuSession.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "services/AdsManager.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kTouchTarget = 144;
 constexpr float kSmallestText = 34;
+constexpr float kTextSlack = 4;  // units a text may reach past its box (glyph overhang)
 
 std::string PathOf(const GameObject* go) {
     std::string path = go->name();
@@ -62,6 +64,13 @@ void CheckScene(int scene) {
         const float scale = t->transform()->lossyScale().y /
                             t->GetComponent<RectTransform>()->canvas()->transform()->lossyScale().y;
         EXPECT_GE(t->fontSize * scale, kSmallestText) << PathOf(t->gameObject()) << ": \"" << t->text << "\"";
+        const Rect box = t->GetComponent<RectTransform>()->rect();
+        if (t->horizontalOverflow == HorizontalWrapMode::Overflow) {
+            EXPECT_LE(t->preferredWidth(), box.width + kTextSlack)
+                << PathOf(t->gameObject()) << ": \"" << t->text << "\" is wider than its box";
+        }
+        EXPECT_LE(t->preferredHeight(), box.height + kTextSlack)
+            << PathOf(t->gameObject()) << ": \"" << t->text << "\" is taller than its box";
     }
 }
 
