@@ -29,7 +29,12 @@ TEST(CoinRewardTest, AWatchedVideoAddsOneHundredCoinsOnceAndClosesTheOffer) {
     EXPECT_EQ(MenuSession::TextOf("Canvas/UpperPanel/Coins/Count"), "140");
     EXPECT_FALSE(MenuSession::Shown("Canvas/EarnCoinPanel"));
     EXPECT_EQ(CoinReward::Instance, nullptr);
+    EXPECT_EQ(log.Count("Reward granted"), 1) << "through the ad facade, once";
     EXPECT_EQ(log.Count("Coins rewarded"), 1);
+    // A late second grant from the network finds the offer closed.
+    AdsManager::Instance->grantReward();
+    EXPECT_EQ(MenuSession::menu().coins, 140);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 140);
 }
 
 TEST(CoinRewardTest, ARewardWithTheOfferClosedIsDropped) {
