@@ -106,8 +106,9 @@ TEST(MainMenueTest, TheMapGlidesToTheNextLevelOverTheScrollDuration) {
         }
         s.gw().Run(0.5f);
         const float halfway = map->normalizedPosition().y;
-        if (end != start)
+        if (end != start) {
             EXPECT_NEAR(halfway, start + 0.5f * (end - start), 0.05f) << "half-way at half the time";
+        }
         s.gw().Run(0.6f);
         EXPECT_FLOAT_EQ(map->normalizedPosition().y, end);
     }
@@ -259,4 +260,25 @@ TEST(MainMenueTest, AfterAWonLevelTheWayOutLeadsToTheMapWithTheNextLevelOpen) {
     EXPECT_TRUE(MenuSession::Shown("Canvas/LevelPanel"));
     EXPECT_FALSE(MenuSession::Shown("Canvas/MainPanel"));
     EXPECT_EQ(LevelLooks(MenuSession::menu()), "OOLLL");
+}
+
+// A level replayed from the map: Next goes on to the level after it, not to the furthest
+// level reached, because the choice travels in a PersistentData that outlives the reload.
+TEST(MainMenueTest, NextAfterAReplayedLevelIsTheLevelAfterItNotTheFurthest) {
+    MenuSession s([] {
+        Prefs::SetString("FirstTimeGame", "no");
+        Prefs::SetInt("highestSavedLevel", 3);
+    });
+    MenuSession::Press("Canvas/MainPanel/Levels");
+    MenuSession::Press("Canvas/LevelPanel/Map/Content/Level1");
+    s.gw().Run(1.5f);
+    ASSERT_NE(GameManager::instance, nullptr);
+    EXPECT_EQ(GameManager::instance->currentLevel, 0);
+    GameManager::instance->LevelCompleted();
+    s.gw().Step();
+    test::Tap(s.gw(), MenuSession::At("HUD/LevelCompletePanel/Frame/Next"));
+    s.gw().Run(1.5f);
+    ASSERT_NE(GameManager::instance, nullptr);
+    EXPECT_EQ(GameManager::instance->currentLevel, 1) << "level 2";
+    EXPECT_EQ(Prefs::GetInt("highestSavedLevel"), 3) << "the furthest level is kept";
 }
