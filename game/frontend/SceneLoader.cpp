@@ -17,7 +17,9 @@ SL_REFLECT(SceneLoader) {
     t.Method("LoadScene", &SceneLoader::LoadScene);
 }
 
-void SceneLoader::Awake() { Instance = this; }
+void SceneLoader::Awake() {
+    Instance = this;
+}
 
 void SceneLoader::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -5,7 +5,7 @@
 // the new scene replaces the current one. So even a scene that loads at once shows the
 // bar rising for 0.9 seconds. The bar follows scaled time: callers make sure the time
 // scale is not 0. Every scene that loads another has a loader; the one created last is
-// `Instance`.
+// `Instance`. A request while a load is under way (a second tap) is ignored.
 
 #include "engine/core/GameObject.h"
 

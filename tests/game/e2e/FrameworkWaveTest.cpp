@@ -67,7 +67,7 @@ TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
         fs::create_directories(save);
         ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 2);  // level 3
+        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
         engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
         ASSERT_TRUE(engine::Prefs::Save());
         engine::Prefs::Close();

@@ -7,8 +7,8 @@
 #include "support/ImageCompare.h"
 
 #include "engine/app/Application.h"
-#include "engine/storage/Prefs.h"
 #include "engine/render/TextureSource.h"
+#include "engine/storage/Prefs.h"
 
 #include <gtest/gtest.h>
 
