@@ -65,3 +65,20 @@ TEST(DialogueCutsceneTest, SkippingCountsAsSeen) {
     EXPECT_EQ(Prefs::GetString("AlreadyWatchedDialogue"), "true");
     EXPECT_TRUE(MenuSession::Shown("Canvas/MainPanel"));
 }
+
+TEST(DialogueCutsceneTest, EveryLineFitsItsSpeechBox) {
+    MenuSession s({}, /*dialogueSeen=*/false);
+    int lines = 0;
+    for (int i = 0; i < 7; ++i) {
+        s.gw().Run(i == 0 ? 0.1f : 4.f);
+        const bool player = MenuSession::Shown(kBox + "/PlayerBox");
+        GameObject* go =
+            MenuSession::At(kBox + (player ? "/PlayerBox/Box/PlayerText" : "/AlienBox/Box/AlienText"));
+        ASSERT_NE(go, nullptr);
+        auto* text = go->GetComponent<Text>();
+        const Rect box = go->GetComponent<RectTransform>()->rect();
+        EXPECT_LE(text->preferredHeight(), box.height) << text->text;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 7);
+}
