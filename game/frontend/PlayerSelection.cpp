@@ -1,6 +1,7 @@
 #include "frontend/PlayerSelection.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -136,10 +137,20 @@ void PlayerSelection::ShowCoins() {
     if (coinBalance && MainMenue::instance) coinBalance->SetText(std::to_string(MainMenue::instance->coins));
 }
 
+void PlayerSelection::Update() {
+    if (!carousel || Input::GetMouseButton(0)) return;
+    const int settling = carousel->ItemAt(carousel->scroll_pos);
+    if (settling >= 0 && settling != currentViewPlane) ShowJet(settling);
+}
+
 void PlayerSelection::ViewJet(int id) {
+    PlaySound("button");
+    ShowJet(id);
+}
+
+void PlayerSelection::ShowJet(int id) {
     currentViewPlane = id;
     ShowPicture(JetImage, id);
-    PlaySound("button");
     SetJetSpecs(id);
     if (jetName && Jet(id)) jetName->SetText(DisplayName(fighterJets[id]->name()));
     if (ShipUnlocked(id)) {

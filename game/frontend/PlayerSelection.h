@@ -28,12 +28,14 @@ public:
     // The viewed ship's name and the player's coins, shown in the hangar (the menu's top
     // bar is hidden there).
     engine::Ref<engine::Text> jetName, coinBalance;
-    // The carousel of the list entries, opened on the selected ship.
+    // The carousel of the list entries, opened on the selected ship. When it settles on
+    // another ship than the one viewed (a swipe rather than a press), that ship is viewed.
     engine::Ref<class swipe> carousel;
 
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
     void ViewJet(int id);
     void BuyItem();
@@ -53,6 +55,8 @@ public:
 
 private:
     class FighterJet* Jet(int id) const;
+    // ViewJet without its click sound.
+    void ShowJet(int id);
     void ShowPicture(const engine::Ref<engine::Image>& image, int id) const;
     void ShowOwnedLook(int id, bool owned);
     void ShowCoins();

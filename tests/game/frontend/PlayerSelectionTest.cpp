@@ -6,6 +6,9 @@
 #include "MenuSession.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "frontend/MainMenuFighterJet.h"
 #include "frontend/PlayerSelection.h"
@@ -107,6 +110,37 @@ TEST(PlayerSelectionTest, ThePriceExactlyBuysTheShipWhichIsSelectedOnlyOnSelect)
     EXPECT_EQ(Action(), "Selected");
     EXPECT_TRUE(EntryShows(1, "dot"));
     EXPECT_EQ(DotsShown(), 1);
+}
+
+// A finger (or the mouse) swiping the carousel: whatever ship it settles on is the one
+// viewed, with its picture, name and controls, as a press on it would show.
+TEST(PlayerSelectionTest, ASwipeViewsTheShipTheCarouselSettlesOn) {
+    MenuSession s;
+    MenuSession::Press("Canvas/BottomBar/Hangar");
+    s.gw().Run(1);
+    ASSERT_EQ(Hangar().currentViewPlaneValue(), 0);
+    Vector2 c[4];
+    MenuSession::At(kHangar + "/Carousel")->GetComponent<RectTransform>()->GetWorldCorners(c);
+    const Vector2 middle = (c[0] + c[2]) * 0.5f;
+    InputSystem& in = s.gw().input();
+    in.PointerDown(0, middle + Vector2{200, 0});
+    s.gw().Step();
+    for (int i = 1; i <= 10; ++i) {
+        in.PointerMove(0, middle + Vector2{200 - 40.f * i, 0});
+        s.gw().Step();
+        EXPECT_EQ(Hangar().currentViewPlaneValue(), 0) << "held: the view waits";
+    }
+    in.PointerUp(0, middle + Vector2{-200, 0});
+    s.gw().Run(2);
+    const int viewed = Hangar().currentViewPlaneValue();
+    EXPECT_GT(viewed, 0) << "swiped to the left: a later ship";
+    auto* sw = MenuSession::At(kHangar + "/Carousel/Content")->GetComponent<swipe>();
+    EXPECT_EQ(sw->ItemAt(sw->scroll_pos), viewed);
+    const std::string ship = Hangar().fighterJets[viewed]->name();
+    EXPECT_EQ(SpritePath(kHangar + "/JetImage"),
+              Hangar().fighterJets[viewed]->GetComponent<SpriteRenderer>()->sprite.path);
+    EXPECT_NE(ship.find(MenuSession::TextOf(kHangar + "/JetName")), std::string::npos) << ship;
+    EXPECT_EQ(Action(), "Buy") << "a ship not yet owned";
 }
 
 TEST(PlayerSelectionTest, SelectingShipThreeMovesTheMarkAndTheHomePictureAndItFliesNext) {
