@@ -1,5 +1,5 @@
 // The front end's screens as a thumb meets them: every control of the start scene, the
-// menu and the settings is at least 48 dp (144 units of the 1080x1920 reference screen)
+// menu, the settings and the tutorial is at least 48 dp (144 units of the 1080x1920 reference screen)
 // in both directions, no text is set smaller than 34 units (17 pixels on a 540x960
 // screen), and every text fits the box it is laid out in.
 
@@ -38,17 +38,29 @@ void ShowEverything(test::GameWorld& gw) {
     gw.Run(2);  // the hangar's carousel grows its ships to their size
 }
 
-void CheckScene(int scene) {
+// Whether the object is one of the screens checked: all of them when `only` is empty,
+// else those under one of the paths in `only`.
+bool Checked(const GameObject* go, const std::vector<std::string>& only) {
+    if (only.empty()) return true;
+    const std::string path = PathOf(go);
+    for (const std::string& root : only)
+        if (path == root || path.rfind(root + "/", 0) == 0) return true;
+    return false;
+}
+
+void CheckScene(int scene, const std::vector<std::string>& only = {}) {
     test::GameWorld gw;
     Prefs::SetString("AlreadyWatchedDialogue", "true");
     Prefs::SetString("PrivacyPolicyAccepted", "no");
-    gw.LoadScene(scene);
+    gw.LoadSceneAsItIs(scene);  // the gameplay scene with its tutorial
     gw.Step();
     ShowEverything(gw);
     int controls = 0;
     for (Selectable* s : FindObjectsOfType<Selectable>()) {
         // The rewarded video's own screen belongs to the ad services, not to these scenes.
-        if (!s->interactable || s->gameObject()->GetComponentInParent<AdsManager>()) continue;
+        if (!s->interactable || s->gameObject()->GetComponentInParent<AdsManager>() ||
+            !Checked(s->gameObject(), only))
+            continue;
         auto* r = s->GetComponent<RectTransform>();
         Vector2 c[4];
         r->GetWorldCorners(c);
@@ -60,7 +72,9 @@ void CheckScene(int scene) {
     }
     EXPECT_GE(controls, 3);
     for (Text* t : FindObjectsOfType<Text>()) {
-        if (t->text.empty() || t->gameObject()->GetComponentInParent<AdsManager>()) continue;
+        if (t->text.empty() || t->gameObject()->GetComponentInParent<AdsManager>() ||
+            !Checked(t->gameObject(), only))
+            continue;
         const float scale = t->transform()->lossyScale().y /
                             t->GetComponent<RectTransform>()->canvas()->transform()->lossyScale().y;
         EXPECT_GE(t->fontSize * scale, kSmallestText) << PathOf(t->gameObject()) << ": \"" << t->text << "\"";
@@ -82,4 +96,10 @@ TEST(MenuLayoutTest, StartSceneControlsAreThumbSizedAndItsTextReadable) {
 
 TEST(MenuLayoutTest, MenuControlsAreThumbSizedAndItsTextReadable) {
     CheckScene(1);
+}
+
+// The front end's parts of the gameplay scene: the tutorial's texts, the settings of the
+// pause menu and the loading screen.
+TEST(MenuLayoutTest, TheGameplaySceneFrontEndIsThumbSizedAndItsTextReadable) {
+    CheckScene(2, {"Tutorial", "SettingsCanvas", "HUD/LoaderUI"});
 }
