@@ -13,7 +13,8 @@ using namespace engine;
 SL_REFLECT(DailyRewardSystem) {
     t.Field("rewardPanel", &DailyRewardSystem::rewardPanel)
         .Field("rewardButtons", &DailyRewardSystem::rewardButtons)
-        .Field("claimedTxtPic", &DailyRewardSystem::claimedTxtPic);
+        .Field("claimedTxtPic", &DailyRewardSystem::claimedTxtPic)
+        .Field("claimedMarks", &DailyRewardSystem::claimedMarks);
     t.Method("CheckRewardStatus", &DailyRewardSystem::CheckRewardStatus)
         .Method("ShowRewardPanel", &DailyRewardSystem::ShowRewardPanel)
         .Method("ClaimReward", &DailyRewardSystem::ClaimReward);
@@ -59,6 +60,8 @@ void DailyRewardSystem::CheckRewardStatus() {
                 DeviceClock::LocalDay(DeviceClock::Now()) - DeviceClock::LocalDay(lastClaimDate);
             if (gap <= 0) {
                 SetActive(claimedTxtPic, true);
+                // Claimed today: step 0 means today's was the seventh.
+                ShowClaimedMarks(consecutiveDays == 0 ? kSteps : consecutiveDays);
                 return;
             }
             if (gap > 1) consecutiveDays = 0;
@@ -71,7 +74,12 @@ void DailyRewardSystem::ShowRewardPanel() {
     SetActive(rewardPanel, true);
     for (int i = 0; i < static_cast<int>(rewardButtons.size()); ++i)
         SetActive(rewardButtons[i], i == consecutiveDays % kSteps);
+    ShowClaimedMarks(consecutiveDays % kSteps);
     SetActive(claimedTxtPic, false);
+}
+
+void DailyRewardSystem::ShowClaimedMarks(int claimed) {
+    for (int i = 0; i < static_cast<int>(claimedMarks.size()); ++i) SetActive(claimedMarks[i], i < claimed);
 }
 
 void DailyRewardSystem::ClaimReward(int rewardIndex) {
@@ -83,6 +91,7 @@ void DailyRewardSystem::ClaimReward(int rewardIndex) {
     Prefs::Save();
     const int current = consecutiveDays % kSteps;
     if (current < static_cast<int>(rewardButtons.size())) SetActive(rewardButtons[current], false);
+    ShowClaimedMarks(current + 1);
     consecutiveDays = (consecutiveDays + 1) % kSteps;
     Prefs::SetInt("ConsecutiveDays", consecutiveDays);
     Prefs::Save();
@@ -118,4 +127,6 @@ void DailyRewardSystem::DumpState(Json& out) const {
 void DailyRewardSystem::Validate(DataChecker& check) const {
     if (rewardButtons.size() != kSteps)
         check.Warning("DailyRewardSystem should have one button for each of the 7 steps");
+    if (!claimedMarks.empty() && claimedMarks.size() != kSteps)
+        check.Warning("DailyRewardSystem's \"claimedMarks\" should have one mark for each of the 7 steps");
 }

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::GameObject> rewardPanel;
     std::vector<engine::Ref<engine::GameObject>> rewardButtons;
     engine::Ref<engine::GameObject> claimedTxtPic;
+    // One per step, optional: the mark shown on the steps of this run of days already
+    // claimed, so that the ladder tells them apart from those still to come.
+    std::vector<engine::Ref<engine::GameObject>> claimedMarks;
 
     void Start() override;
 
@@ -36,6 +39,8 @@ public:
 private:
     // "ConsecutiveDays" as saved, or 0 with a warning when it is no step of the ladder.
     static int SavedStep();
+    // Shows the marks of the first `claimed` steps and hides the others.
+    void ShowClaimedMarks(int claimed);
 
     std::time_t lastClaimDate = 0;
     int consecutiveDays = 0;

@@ -317,6 +317,11 @@ def reward_card(i, x, y):
         button("Claim", bottom(84, 216, 144), "Claim",
                [bind("#MenuManager", "DailyRewardSystem", "ClaimReward", n)], sprite="sprites/ui/button_gold.svg",
                color="#1A1206", size=44, active=False),
+        # A day of this run already claimed: a tick and the word, not the colour alone.
+        obj("Done", bottom(84, 230, 100), [], [
+            obj("Check", rect((0, 0.5), pos=(30, 0), size=(56, 56)), [image("sprites/ui/check.svg")]),
+            label("Text", rect((0, 0.5), pivot=(0, 0.5), pos=(62, 0), size=(164, 80)), "Claimed", 34,
+                  bold=True, color=SOFT, align="MiddleLeft")], active=False),
     ])
 
 
@@ -490,6 +495,7 @@ def main_menu_scene():
              "moreGamesUrl": MORE_GAMES_URL},
             {"type": "DailyRewardSystem", "rewardPanel": f"#{DP}",
              "rewardButtons": [f"#{DP}/Day{i + 1}/Claim" for i in range(7)],
+             "claimedMarks": [f"#{DP}/Day{i + 1}/Done" for i in range(7)],
              "claimedTxtPic": f"#{DP}/Claimed"}]},
         canvas("Canvas", 0, [], [
             main_panel(), level_panel(), hangar_panel(), exit_panel(), policy_panel(), daily_panel(),

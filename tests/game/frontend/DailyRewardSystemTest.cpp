@@ -57,6 +57,10 @@ public:
             b->transform()->SetParent(panel_->transform());
             b->SetActive(false);
             daily_->rewardButtons.emplace_back(b);
+            GameObject* mark = GameObject::Create("Done" + std::to_string(i + 1));
+            mark->transform()->SetParent(panel_->transform());
+            mark->SetActive(false);
+            daily_->claimedMarks.emplace_back(mark);
         }
         daily_->CheckRewardStatus();
         return *daily_;
@@ -69,6 +73,15 @@ public:
         for (int i = 0; i < 7; ++i)
             if (daily_->rewardButtons[i]->activeSelf()) step = step == -1 ? i : -2;
         return step;
+    }
+    // How many steps, from the first, show their "claimed" mark; -1 when the marks shown
+    // are not the first ones.
+    int marked() const {
+        int n = 0;
+        while (n < 7 && daily_->claimedMarks[n]->activeSelf()) ++n;
+        for (int i = n; i < 7; ++i)
+            if (daily_->claimedMarks[i]->activeSelf()) return -1;
+        return n;
     }
     void ClaimOffered() { daily_->ClaimReward(offered() + 1); }
     MainMenue& menu() { return *menu_; }
@@ -90,9 +103,11 @@ TEST(DailyRewardSystemTest, SevenDaysInARowGiveTheWholeLadderAndTheEighthStartsA
         EXPECT_TRUE(l.panelOpen());
         EXPECT_FALSE(l.claimedShown());
         EXPECT_EQ(l.offered(), day);
+        EXPECT_EQ(l.marked(), day) << "the days before are marked claimed";
         l.ClaimOffered();
         EXPECT_TRUE(l.claimedShown());
         EXPECT_EQ(l.offered(), -1) << "claimed: no button left";
+        EXPECT_EQ(l.marked(), day + 1);
     }
     EXPECT_EQ(l.menu().coins, 100 + 250 + 150 + 100);
     EXPECT_EQ(l.menu().diamonds, 30 + 10 + 20 + 150);
@@ -101,8 +116,11 @@ TEST(DailyRewardSystemTest, SevenDaysInARowGiveTheWholeLadderAndTheEighthStartsA
     EXPECT_EQ(Prefs::GetInt("Diamonds"), 210);
     EXPECT_EQ(Prefs::GetInt("EnergyBooster"), 1);
     EXPECT_EQ(Prefs::GetInt("ConsecutiveDays", -1), 0);
+    l.Visit(Day(6));
+    EXPECT_EQ(l.marked(), 7) << "the same day: the whole week claimed";
     l.Visit(Day(7));
     EXPECT_EQ(l.offered(), 0);
+    EXPECT_EQ(l.marked(), 0) << "a new week";
 }
 
 TEST(DailyRewardSystemTest, TheNextVisitDependsOnTheDaysSinceTheClaim) {
@@ -110,10 +128,11 @@ TEST(DailyRewardSystemTest, TheNextVisitDependsOnTheDaysSinceTheClaim) {
         const char* name;
         int days;     // after the claim on day 0 (at step 2)
         int offered;  // -1: "claimed" shown, the panel stays closed
+        int marked;   // steps marked claimed
     };
     const Case cases[] = {
-        {"the same day", 0, -1}, {"the next day", 1, 3},     {"a day missed", 2, 0},
-        {"a week later", 7, 0},  {"clock set back", -3, -1},
+        {"the same day", 0, -1, 3}, {"the next day", 1, 3, 3},     {"a day missed", 2, 0, 0},
+        {"a week later", 7, 0, 0},  {"clock set back", -3, -1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +144,7 @@ TEST(DailyRewardSystemTest, TheNextVisitDependsOnTheDaysSinceTheClaim) {
         l.ClaimOffered();
         l.Visit(Day(c.days) + 3600);  // an hour later in the day
         EXPECT_EQ(l.offered(), c.offered);
+        EXPECT_EQ(l.marked(), c.marked);
         EXPECT_EQ(l.panelOpen(), c.offered >= 0);
         EXPECT_EQ(l.claimedShown(), c.offered < 0);
     }
