@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using test::MenuSession;
@@ -183,6 +184,20 @@ TEST(MainMenueTest, QuittingAsksFirstAndStayKeepsTheGame) {
     MenuSession::Press("Canvas/BottomBar/Quit");
     MenuSession::Press("Canvas/ExitPanel/Frame/Yes");
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST(MainMenueTest, MoreGamesAndThePolicyOpenTheirPagesInTheBrowser) {
+    MenuSession s;
+    std::vector<std::string> opened;
+    Application::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    MenuSession::Press("Canvas/MainPanel/MoreGames");
+    MenuSession::Press("Canvas/BottomBar/Privacy");
+    MenuSession::Press("Canvas/PolicyPanel/Frame/Read");
+    Application::SetUrlHandler({});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], MenuSession::menu().moreGamesUrl);
+    EXPECT_TRUE(opened[0].starts_with("https://")) << opened[0];
+    EXPECT_NE(opened[1].find("privacy"), std::string::npos) << opened[1];
 }
 
 TEST(MainMenueTest, TheCoinPlusFollowsWhetherARewardedVideoIsReady) {
