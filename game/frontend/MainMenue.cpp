@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/PersistentCanvas.h"
+#include "frontend/PlayerSelection.h"
 #include "frontend/SavedCount.h"
 #include "frontend/SceneLoader.h"
 #include "services/AdsManager.h"
@@ -118,6 +119,9 @@ void MainMenue::Start() {
         PersistentData::specificPanel.clear();
     }
     UnLoackLevels();
+    // A level may start before the hangar is opened: it must find a ship to fly.
+    if (playerSelectionPanel)
+        if (auto* hangar = playerSelectionPanel->GetComponent<PlayerSelection>()) hangar->RepairSelection();
     if (AudioManager::instance) AudioManager::instance->PlayMainsound();
 }
 

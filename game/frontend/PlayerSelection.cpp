@@ -83,16 +83,7 @@ void PlayerSelection::Start() {
         Log::Error("fighterJets are not equal to playerSelection jets");
         return;
     }
-    // A selection that names no ship of the hangar would leave play without a ship:
-    // ship 0, always owned, takes its place.
-    const std::optional<int> selected = SelectedShip();
-    if (Prefs::HasKey("SelectedPlayer") &&
-        (!selected || *selected < 0 || *selected >= static_cast<int>(fighterJets.size()))) {
-        Log::Warning("SelectedPlayer \"{}\" names no ship of the hangar: ship 0 is selected instead",
-                     Prefs::GetString("SelectedPlayer"));
-        Prefs::SetString("SelectedPlayer", SelectedPlayerValue(0));
-        Prefs::Save();
-    }
+    RepairSelection();
     for (int i = 0; i < static_cast<int>(contentList.size()); ++i) {
         if (!ShipUnlocked(i)) continue;
         ShowOwnedLook(i, true);
@@ -111,6 +102,18 @@ void PlayerSelection::Start() {
         SetNamedChild(contentList[i], "dot", chosen);
     }
     ShowCoins();
+}
+
+// A selection that names no ship of the hangar would leave play without a ship: ship 0,
+// always owned, takes its place.
+void PlayerSelection::RepairSelection() const {
+    if (!Prefs::HasKey("SelectedPlayer")) return;
+    const std::optional<int> selected = SelectedShip();
+    if (selected && *selected >= 0 && *selected < static_cast<int>(fighterJets.size())) return;
+    Log::Warning("SelectedPlayer \"{}\" names no ship of the hangar: ship 0 is selected instead",
+                 Prefs::GetString("SelectedPlayer"));
+    Prefs::SetString("SelectedPlayer", SelectedPlayerValue(0));
+    Prefs::Save();
 }
 
 void PlayerSelection::OnEnable() {

@@ -49,6 +49,9 @@ public:
     void ActiveNotEnoughCoins();
     void DisabeBuyPanel(int id);
     void savePlayer(int id);
+    // A saved "SelectedPlayer" that names no ship of the hangar becomes ship 0, with a
+    // warning. Run by the hangar and, before the hangar is ever opened, by the menu.
+    void RepairSelection() const;
 
     int currentViewPlaneValue() const { return currentViewPlane; }
     void Validate(engine::DataChecker& check) const override;

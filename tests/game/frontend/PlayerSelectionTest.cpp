@@ -186,6 +186,25 @@ TEST(PlayerSelectionTest, ASelectionThatNamesNoShipFallsBackToShipZero) {
     }
 }
 
+// Straight from the menu into a level, the hangar never opened: the level flies ship 0.
+TEST(PlayerSelectionTest, ASelectionThatNamesNoShipStillFliesShipZeroWithoutOpeningTheHangar) {
+    LogCapture log;
+    MenuSession s([] {
+        Prefs::SetString("PlayerUnloacked0", "true");
+        Prefs::SetString("SelectedPlayer", "Player99");
+        Prefs::SetString("FirstTimeGame", "no");
+    });
+    EXPECT_TRUE(log.Contains("names no ship of the hangar", LogLevel::Warning));
+    EXPECT_EQ(Prefs::GetString("SelectedPlayer"), "Player0");
+    MenuSession::Press("Canvas/MainPanel/Levels");
+    MenuSession::Press("Canvas/LevelPanel/Map/Content/Level1");
+    s.gw().Run(1.5f);
+    ASSERT_NE(PlayerFiring::instance, nullptr) << "in the gameplay scene";
+    ASSERT_TRUE(PlayerFiring::instance->currentJet);
+    EXPECT_EQ(PlayerFiring::instance->currentJet->name().rfind("Ship0", 0), 0u)
+        << PlayerFiring::instance->currentJet->name();
+}
+
 TEST(PlayerSelectionTest, TheHomePictureShowsTheSelectedShip) {
     struct Case {
         std::optional<std::string> saved;
