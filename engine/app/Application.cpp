@@ -2,6 +2,8 @@
 
 #include "engine/app/Session.h"
 #include "engine/core/Log.h"
+#include "engine/services/DeviceClock.h"
+#include "engine/services/RatingPrompt.h"
 
 #include <SDL.h>
 
@@ -13,6 +15,7 @@ bool quit = false;
 bool headless = false;
 int targetFps = -1;
 int vsyncCount = 1;
+std::function<void(const std::string&)> urlHandler;
 Options current;
 }  // namespace
 
@@ -26,6 +29,8 @@ int Application::Main(int argc, char** argv) {
 int Application::Run(const Options& options) {
     quit = false;
     headless = options.headless;
+    DeviceClock::UseDeviceRegion();
+    RatingPrompt::BeginLaunch();
     current = options;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     Session session(options);
@@ -37,6 +42,9 @@ const Options& Application::options() { return current; }
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
 bool Application::isHeadless() { return headless; }
+void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
+    urlHandler = std::move(handler);
+}
 
 RuntimePlatform Application::platform() {
 #if defined(__ANDROID__)
@@ -54,6 +62,10 @@ bool Application::OpenURL(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         Log::Warning("Not opening '{}': only web addresses are opened", url);
         return false;
+    }
+    if (urlHandler) {
+        urlHandler(url);
+        return true;
     }
     if (headless) {
         Log::Info("Would open {}", url);

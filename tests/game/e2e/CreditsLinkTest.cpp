@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include "engine/app/Application.h"
+#include "engine/storage/Prefs.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,15 @@ TEST(CreditsLinkTest, TappingARollingLinkOpensItsAddressInAHeadlessRun) {
     const fs::path script = dir.root() / "credits.json";
     std::ofstream(script) << R"({ "screen": [540, 960], "events": [)" << events << "] }";
 
+    // A returning player in the gameplay scene: the level, not the tutorial.
+    fs::create_directories(dir.root() / "save");
+    ASSERT_TRUE(engine::Prefs::Open((dir.root() / "save" / "prefs.db").string()));
+    engine::Prefs::SetString("FirstTimeGame", "no");
+    ASSERT_TRUE(engine::Prefs::Save());
+    engine::Prefs::Close();
+
     engine::Options o;
+    o.scene = "Play";
     o.headless = true;
     o.dataDir = test::kGameData;
     o.saveDir = (dir.root() / "save").string();

@@ -71,12 +71,14 @@ TEST(FrameworkBossTest, TheClawBossDestroyedByTheGamesShipEndsItsWaveAndTheLevel
     fs::create_directories(save);
     ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
     engine::Prefs::SetInt("highestSavedLevel", 6);  // level 7
+    engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
     ASSERT_TRUE(engine::Prefs::Save());
     engine::Prefs::Close();
     F::PlayerData::_data.clear();
     F::GameData::bodyCount = 0;
 
     engine::Options o;
+    o.scene = "Play";
     o.headless = true;
     o.dataDir = data.string();
     o.saveDir = save.string();

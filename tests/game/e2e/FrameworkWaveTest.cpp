@@ -84,13 +84,15 @@ TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
         fs::create_directories(save);
         ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 2);  // level 3
+        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
+        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
         ASSERT_TRUE(engine::Prefs::Save());
         engine::Prefs::Close();
         F::PlayerData::_data.clear();
         F::GameData::bodyCount = 0;
 
         engine::Options o;
+        o.scene = "Play";
         o.headless = true;
         o.dataDir = test::kGameData;
         o.saveDir = save.string();

@@ -97,6 +97,7 @@ inline LevelRun PlayLevel(int level, uint32_t seed, bool autoplay, double limitS
     const std::string save = dir.File("save");
     engine::Prefs::Open(save + "/prefs.db");
     engine::Prefs::SetInt("highestSavedLevel", level - 1);
+    engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
     engine::Prefs::Close();
 
     engine::Options o;

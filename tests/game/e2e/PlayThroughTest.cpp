@@ -6,12 +6,13 @@
 #include "support/TempDir.h"
 
 #include "engine/app/Application.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "support/AdsSupport.h"
 #include "session/GameManager.h"
 #include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
+#include "support/AdsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,12 @@ TEST(PlayThroughTest, LevelOnePlayedToTheEndSavesCoinsProgressAndScore) {
     bool completed = false;
     for (uint32_t seed = 1; seed <= 20 && !completed; ++seed) {
         fs::remove_all(save);
+        // A returning player, straight into the gameplay scene: the tutorial was played.
+        engine::Prefs::Open((save / "prefs.db").string());
+        engine::Prefs::SetString("FirstTimeGame", "no");
+        engine::Prefs::Close();
         engine::Options o;
+        o.scene = "Play";
         o.headless = true;
         o.dataDir = test::kGameData;
         o.saveDir = save.string();
