@@ -21,7 +21,25 @@ PRIVACY_URL = "https://www.example.com/starlance/privacy"
 STORE_URL = "https://www.example.com/starlance/store"
 MORE_GAMES_URL = "https://www.example.com/starlance/more-games"
 SHIPS = 9
-LEVELS = 5
+
+
+def campaign_length():
+    """The number of levels the gameplay scene's GameManager lists: one map button each."""
+    with open(os.path.join(DATA, "scenes/play.json")) as f:
+        scene = json.loads("".join(l for l in f if not l.lstrip().startswith("//")))
+    todo = [scene]
+    while todo:
+        j = todo.pop()
+        if isinstance(j, dict) and j.get("type") == "GameManager" and "levels" in j:
+            return len(j["levels"])
+        if isinstance(j, dict):
+            todo += j.values()
+        elif isinstance(j, list):
+            todo += j
+    sys.exit("front_end_scenes: no GameManager with levels in scenes/play.json")
+
+
+LEVELS = campaign_length()
 MM = "#MenuManager"
 
 
@@ -612,10 +630,10 @@ def patch_play():
                 if c["type"] == "SceneLoader":
                     c["LoaderUI"] = "#HUD/LoaderUI"
                     c["progressSlider"] = "#HUD/LoaderUI/Progress:Slider"
-            o["children"] = [c for c in o["children"] if c["name"] != "LoaderUI"] + [loader_ui("HUD/LoaderUI")]
+            o["children"] = [c for c in o["children"] if c.get("name") != "LoaderUI"] + [loader_ui("HUD/LoaderUI")]
             # After a level, won or lost, the way out leads to the level map.
             for c in o["children"]:
-                if c["name"] not in ("LevelCompletePanel", "GameOverPanel"):
+                if c.get("name") not in ("LevelCompletePanel", "GameOverPanel"):
                     continue
                 for b in c["children"][0]["children"]:
                     if b["name"] != "Home":
@@ -627,6 +645,8 @@ def patch_play():
     # After the GameManager: the tutorial holds the level back when it is created.
     gm = next(i for i, o in enumerate(objs) if o["name"] == "GameManager")
     objs.insert(gm + 1, tutorial())
+    if {"objects": objs} == load_play():
+        return  # nothing of the front end's changed: keep the hand-written layout and notes
     text = json.dumps({"objects": objs}, indent=2, ensure_ascii=False) + "\n"
     notes = {
         '      "name": "ClickAudio",': [

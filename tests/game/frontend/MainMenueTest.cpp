@@ -38,14 +38,15 @@ std::string LevelLooks(const MainMenue& m) {
 TEST(MainMenueTest, LevelsOpenUpToTheFurthestReached) {
     struct Case {
         std::optional<int> highestSavedLevel;
-        const char* looks;  // of the map's five levels
+        const char* looks;  // of the map's twelve levels
     };
     const Case cases[] = {
-        {std::nullopt, "OLLLL"},  // a new player: level 1 as laid out
-        {0, "OLLLL"},
-        {2, "OOOLL"},
-        {4, "OOOOO"},
-        {12, "OOOOO"},  // more completed than there are buttons: no lock left
+        {std::nullopt, "OLLLLLLLLLLL"},  // a new player: level 1 as laid out
+        {0, "OLLLLLLLLLLL"},
+        {2, "OOOLLLLLLLLL"},
+        {4, "OOOOOLLLLLLL"},
+        {11, "OOOOOOOOOOOO"},
+        {30, "OOOOOOOOOOOO"},  // more completed than there are buttons: no lock left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.highestSavedLevel ? std::to_string(*c.highestSavedLevel) : "absent");
@@ -86,7 +87,7 @@ TEST(MainMenueTest, TheMapGlidesToTheNextLevelOverTheScrollDuration) {
         std::optional<int> highestSavedLevel;
         int entry;  // the map's entry it comes to; -1: not scrolled
     };
-    const Case cases[] = {{std::nullopt, -1}, {0, 0}, {1, 1}, {4, 4}, {12, 4}};
+    const Case cases[] = {{std::nullopt, -1}, {0, 0}, {1, 1}, {4, 4}, {11, 11}, {30, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.highestSavedLevel ? std::to_string(*c.highestSavedLevel) : "absent");
         MenuSession s([&] {
@@ -111,7 +112,7 @@ TEST(MainMenueTest, TheMapGlidesToTheNextLevelOverTheScrollDuration) {
             EXPECT_NEAR(halfway, start + 0.5f * (end - start), 0.05f) << "half-way at half the time";
         }
         s.gw().Run(0.6f);
-        EXPECT_FLOAT_EQ(map->normalizedPosition().y, end);
+        EXPECT_NEAR(map->normalizedPosition().y, end, 1e-5f);
     }
 }
 
@@ -274,7 +275,7 @@ TEST(MainMenueTest, AfterAWonLevelTheWayOutLeadsToTheMapWithTheNextLevelOpen) {
     ASSERT_NE(MainMenue::instance, nullptr);
     EXPECT_TRUE(MenuSession::Shown("Canvas/LevelPanel"));
     EXPECT_FALSE(MenuSession::Shown("Canvas/MainPanel"));
-    EXPECT_EQ(LevelLooks(MenuSession::menu()), "OOLLL");
+    EXPECT_EQ(LevelLooks(MenuSession::menu()), "OOLLLLLLLLLL");
 }
 
 // A level replayed from the map: Next goes on to the level after it, not to the furthest
