@@ -23,51 +23,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include "bench/support/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
-
-namespace {
-size_t allocations = 0;
-}  // namespace
-
-// Counts every heap allocation of the program. GCC cannot tell that these replace the
-// global operators as a pair, and warns about malloc meeting delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
 namespace {
 
-// Reports the allocations made while the benchmark loop ran, per iteration.
-class AllocationCount {
-public:
-    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations) {}
-    ~AllocationCount() {
-        state_.counters["allocs"] =
-            static_cast<double>(allocations - start_) / static_cast<double>(state_.iterations());
-    }
-
-private:
-    benchmark::State& state_;
-    size_t start_;
-};
+using bench::AllocationCount;
+using bench::allocations;
 
 constexpr int kPanels = 10;
 constexpr int kPerPanel = 49;  // with the panels: 500 widgets

@@ -3,6 +3,8 @@
 #include "engine/app/BrowserHost.h"
 #include "engine/app/Session.h"
 #include "engine/core/Log.h"
+#include "engine/services/DeviceClock.h"
+#include "engine/services/RatingPrompt.h"
 
 #include <SDL.h>
 
@@ -18,6 +20,7 @@ bool quit = false;
 bool headless = false;
 int targetFps = -1;
 int vsyncCount = 1;
+std::function<void(const std::string&)> urlHandler;
 Options current;
 }  // namespace
 
@@ -31,6 +34,8 @@ int Application::Main(int argc, char** argv) {
 int Application::Run(const Options& options) {
     quit = false;
     headless = options.headless;
+    DeviceClock::UseDeviceRegion();
+    RatingPrompt::BeginLaunch();
     current = options;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
 #ifdef __EMSCRIPTEN__
@@ -46,6 +51,9 @@ const Options& Application::options() { return current; }
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
 bool Application::isHeadless() { return headless; }
+void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
+    urlHandler = std::move(handler);
+}
 
 RuntimePlatform Application::platform() {
 #if defined(__EMSCRIPTEN__)
@@ -65,6 +73,10 @@ bool Application::OpenURL(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         Log::Warning("Not opening '{}': only web addresses are opened", url);
         return false;
+    }
+    if (urlHandler) {
+        urlHandler(url);
+        return true;
     }
     if (headless) {
         Log::Info("Would open {}", url);

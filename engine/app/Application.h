@@ -3,6 +3,7 @@
 
 #include "engine/app/Options.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     static RuntimePlatform platform();
     // Opens a web address in the system browser (never through a shell). Only http(s).
     static bool OpenURL(const std::string& url);
+    // Where OpenURL hands the web addresses it would open instead of the browser (tests);
+    // an empty handler restores the browser.
+    static void SetUrlHandler(std::function<void(const std::string&)> handler);
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);  // -1: as fast as vertical sync allows
     static bool vSync();

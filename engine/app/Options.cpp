@@ -65,15 +65,22 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--dump-json", o.dumpJson, "At exit, write the scene tree as JSON to FILE (- for stdout)");
     app.add_flag("--validate", o.validate, "Check every scene and template under the data folder, then exit");
-    app.add_option("--input", o.inputFile, "Play recorded or scripted input from FILE")
-        ->check(CLI::ExistingFile);
+    CLI::Option* input = app.add_option("--input", o.inputFile, "Play recorded or scripted input from FILE")
+                             ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", o.autoplay,
+                 "The autoplay pilot flies the ship and presses the panels' buttons, through touch input")
+        ->excludes(input);
+    app.add_flag("--state-hash", o.stateHash,
+                 "At exit, print a hash of every object's state, the frame and the saved store");
     app.add_option("--record", o.recordFile, "Record this session's input to FILE");
     app.add_option("--screenshot", o.screenshotFile, "Write a frame as PNG to FILE");
     app.add_option("--screenshot-at", o.screenshotAt, "When to take the screenshot (seconds)")
         ->check(Seconds(true));
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
-    app.add_option("--fps", o.headlessFps, "Frames per second of a headless run")->check(CLI::Range(1, 1000));
+    CLI::Option* fps = app.add_option("--fps", o.headlessFps,
+                                      "Frames per second of a headless run, and of a window that records or replays")
+                           ->check(CLI::Range(1, 1000));
     app.add_flag("--verbose", o.verbose, "Print information lines too");
     app.add_option("--remote-config", o.remoteConfigUrl, "Fetch the remote configuration from URL")
         ->check([](const std::string& url) { return CheckAddress(url); });
@@ -90,6 +97,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         exitCode = app.exit(e);
         return std::nullopt;
     }
+    o.fpsGiven = fps->count() > 0;
     return o;
 }
 

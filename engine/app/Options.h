@@ -24,6 +24,9 @@ struct Options {
     int width = 540;
     int height = 960;
     int headlessFps = 60;
+    bool fpsGiven = false;            // --fps was on the command line
+    bool autoplay = false;            // the project's pilot flies the game (no --input with it)
+    bool stateHash = false;           // at exit, print the end state's hash and the store
     bool verbose = false;
     std::string remoteConfigUrl;      // replaces the remote configuration's address
     std::string ads;                  // overrides of the local ad network ("fill=0.5,latency=2")

@@ -1,7 +1,9 @@
 #include "engine/app/Session.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/DataVersion.h"
 #include "engine/app/SavingOffNotice.h"
+#include "engine/app/StateHash.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetCache.h"
@@ -32,7 +34,11 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <cstdio>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,7 +89,6 @@ std::optional<int> Session::Begin() {
     world_ = std::make_unique<World>();
     world_->AddSystem(&scenes_);
     AssetCache::SetRoot(options_.dataDir);
-    if (options_.seed) Random::InitState(*options_.seed);
     DataReport projectReport;
     project_ = Project::Load(projectReport);
     physicsSettings_ = project_.physicsSettings.empty()
@@ -97,10 +102,11 @@ std::optional<int> Session::Begin() {
         return 1;
     }
     if (!Setup()) return 1;
-    if (!LoadStartScene()) {
+    if (!LoadStartScene() || !StartAutoplay()) {
         Shutdown();
         return 1;
     }
+    platform_->input.PlayStartEvents();
     RestartFrameClock();
     return std::nullopt;
 }
@@ -174,10 +180,92 @@ bool Session::Setup() {
         if (!p.playback.Load(options_.inputFile)) return false;
         p.input.SetPlayback(&p.playback);
     }
+    if (!MatchRecording()) return false;
+    startScene_ = StartSceneIndex();
+    if (startScene_ < 0) return false;
+    SeedRandom();
+    fixedFrames_ = options_.headless || !options_.recordFile.empty() || p.playback.header().recording;
+    // A replay asked for no length of its own ends where the recorded run ended.
+    if (!options_.frames && !options_.seconds && p.playback.endFrame()) options_.frames = *p.playback.endFrame();
     if (!options_.recordFile.empty()) {
-        if (!p.recorder.Open(options_.recordFile)) return false;
+        RecordingHeader run;
+        run.fps = options_.headlessFps;
+        run.seed = seed_;
+        run.data = DataVersion(options_.dataDir);
+        run.scene = scenes_.sceneList()[startScene_].name;
+        if (!p.recorder.Open(options_.recordFile, run)) return false;
         p.input.SetRecorder(&p.recorder);
     }
+    return true;
+}
+
+// A recording replays the run it was made in only under the same frame rate, seed, data
+// and start scene: what the command line leaves open is taken from the recording, and
+// what it sets otherwise is refused, naming the file and the line.
+bool Session::MatchRecording() {
+    const RecordingHeader& h = platform_->playback.header();
+    if (!h.recording) return true;
+    const auto refuse = [&](const char* key, const std::string& what) {
+        Log::Error("{}: line {}: /{}: {}", options_.inputFile, h.line, key, what);
+        return false;
+    };
+    if (h.fps) {
+        if (options_.fpsGiven && *h.fps != options_.headlessFps)
+            return refuse("fps", fmt::format("recorded at {} frames a second, --fps asks for {}; a replay "
+                                             "runs at the recording's frame rate",
+                                             *h.fps, options_.headlessFps));
+        options_.headlessFps = *h.fps;
+    }
+    if (h.seed) {
+        if (options_.seed && *options_.seed != *h.seed)
+            return refuse("seed", fmt::format("recorded with seed {}, --seed asks for {}; a replay runs "
+                                              "with the recording's seed",
+                                              *h.seed, *options_.seed));
+        options_.seed = h.seed;
+    }
+    if (!h.data.empty()) {
+        const std::string here = DataVersion(options_.dataDir);
+        if (here != h.data)
+            return refuse("data", fmt::format("recorded with data version {}, but {} is version {}; a "
+                                              "replay needs the data it was recorded with",
+                                              h.data, options_.dataDir, here));
+    }
+    if (!h.scene.empty()) {
+        if (scenes_.IndexOf(h.scene) < 0)
+            return refuse("scene", fmt::format("recorded in scene '{}', which {} does not list", h.scene,
+                                               Project::kFile));
+        if (options_.scene.empty()) {
+            options_.scene = h.scene;
+        } else if (ResolveScene(options_.scene) != scenes_.IndexOf(h.scene)) {
+            return refuse("scene", fmt::format("recorded in scene '{}', --scene asks for '{}'", h.scene,
+                                               options_.scene));
+        }
+    }
+    return true;
+}
+
+// Without --seed (or a recording's seed) the run draws a seed of its own and says which,
+// so that a run seen once can be run again.
+void Session::SeedRandom() {
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    Random::InitState(seed_);
+    Log::Info("Random seed {}", seed_);
+}
+
+// The component the project names for --autoplay, on an object of its own that survives
+// scene loads and is no part of the game's state.
+bool Session::StartAutoplay() {
+    if (!options_.autoplay) return true;
+    const TypeInfo* type = project_.autoplay.empty() ? nullptr : TypeRegistry::Find(project_.autoplay);
+    if (!type) {
+        std::fprintf(stderr, "error: --autoplay: %s names no pilot component (\"autoplay\")\n", Project::kFile);
+        return false;
+    }
+    GameObject* pilot = GameObject::Create(type->shortName());
+    pilot->SetDontSave(true);
+    DontDestroyOnLoad(pilot);
+    pilot->AddComponent(*type);
+    Log::Info("Autoplay: {} flies the game", project_.autoplay);
     return true;
 }
 
@@ -196,26 +284,26 @@ void Session::StartServices(const std::string& saveDir) {
     Analytics::Open(saveDir, AnalyticsSettings::Load());
 }
 
+// The scene a name or number means, or -1.
+int Session::ResolveScene(const std::string& scene) const {
+    const int byName = scenes_.IndexOf(scene);
+    if (byName >= 0) return byName;
+    int index = -1;
+    const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (error != std::errc() || end != scene.data() + scene.size()) return -1;
+    return index >= 0 && index < scenes_.sceneCountInBuildSettings() ? index : -1;
+}
+
+int Session::StartSceneIndex() const {
+    if (options_.scene.empty()) return project_.startScene;
+    const int index = ResolveScene(options_.scene);
+    if (index < 0) std::fprintf(stderr, "error: no scene '%s' in %s\n", options_.scene.c_str(), Project::kFile);
+    return index;
+}
+
 bool Session::LoadStartScene() {
     DataReport report;
-    int index = project_.startScene;
-    if (!options_.scene.empty()) {
-        index = scenes_.IndexOf(options_.scene);
-        if (index < 0) {
-            try {
-                size_t used = 0;
-                index = std::stoi(options_.scene, &used);
-                if (used != options_.scene.size()) index = -1;
-            } catch (...) {
-                index = -1;
-            }
-        }
-        if (index < 0 || index >= scenes_.sceneCountInBuildSettings()) {
-            std::fprintf(stderr, "error: no scene '%s' in %s\n", options_.scene.c_str(), Project::kFile);
-            return false;
-        }
-    }
-    scenes_.LoadNow(index, report);
+    scenes_.LoadNow(startScene_, report);
     if (!report.ok()) {
         // The game refuses to start on invalid data.
         PrintIssues(report);
@@ -255,8 +343,11 @@ bool Session::Frame() {
     if (p.window) {
         p.window->PumpEvents(p.input);
         const uint64_t now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - lastFrameCounter_) /
-                                static_cast<double>(SDL_GetPerformanceFrequency()));
+        // A window that records or replays steps the game by whole frames of --fps,
+        // as a headless run does, so that its recording replays exactly.
+        if (!fixedFrames_)
+            dt = static_cast<float>(static_cast<double>(now - lastFrameCounter_) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
         lastFrameCounter_ = now;
     }
     for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
@@ -266,7 +357,12 @@ bool Session::Frame() {
     if (drawOnce) world_->RemoveSystem(p.render.get());
 #ifndef __EMSCRIPTEN__
     // The browser paces the frames itself, one per display refresh.
-    if (p.window) p.window->Pace(Application::targetFrameRate(), Application::vSync());
+    if (p.window) {
+        if (fixedFrames_)
+            p.window->Pace(options_.headlessFps, false);
+        else
+            p.window->Pace(Application::targetFrameRate(), Application::vSync());
+    }
 #endif
     return true;
 }
@@ -300,7 +396,12 @@ bool Session::ScreenshotWritten() const {
 
 bool Session::Shutdown() {
     world_->BroadcastQuit();
+    if (platform_) platform_->recorder.Close(Time::frameCount());
     const bool dumpWritten = WriteDump();
+    if (options_.stateHash) {
+        std::fputs(FormatStateSummary(SummarizeState()).c_str(), stdout);
+        std::fflush(stdout);
+    }
     Prefs::Close();
     TemplateStore::Get().Clear();
     world_.reset();

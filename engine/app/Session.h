@@ -40,7 +40,13 @@ public:
 private:
     bool Setup();
     void StartServices(const std::string& saveDir);
+    bool MatchRecording();
+    void SeedRandom();
+    int ResolveScene(const std::string& scene) const;
+    // The scene to start in; -1 (reported) when the command line names none that exists.
+    int StartSceneIndex() const;
     bool LoadStartScene();
+    bool StartAutoplay();
     int Validate();
     bool Finished() const;
     // True when this frame is to be written to disk.
@@ -60,6 +66,10 @@ private:
     struct Platform;
     std::unique_ptr<Platform> platform_;
     uint64_t lastFrameCounter_ = 0;
+    int startScene_ = 0;
+    uint32_t seed_ = 0;
+    // Every frame lasts 1/--fps seconds of game time (headless, recording or replaying).
+    bool fixedFrames_ = true;
 };
 
 }  // namespace engine

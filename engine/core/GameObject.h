@@ -32,6 +32,11 @@ public:
     // exists and acts as any other.
     bool hideInHierarchy() const { return hideInHierarchy_; }
     void SetHideInHierarchy(bool hide) { hideInHierarchy_ = hide; }
+    // Not part of the game's state: an aid that only watches the game and gives input,
+    // as a player does (the autoplay pilot). The state hash leaves it and its children
+    // out, so that a run flown by it and the replay of its recording hash the same.
+    bool dontSave() const { return dontSave_; }
+    void SetDontSave(bool dontSave) { dontSave_ = dontSave; }
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
@@ -91,6 +96,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool hideInHierarchy_ = false;
+    bool dontSave_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;

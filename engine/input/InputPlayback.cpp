@@ -23,6 +23,7 @@ bool InputPlayback::Load(const std::string& path) {
         return false;
     }
     Log::Info("Playing input from {} ({} events)", path, script.actions.size());
+    if (!script.cutOff.empty()) Log::Warning("{}", script.cutOff);
     Take(std::move(script));
     return true;
 }
@@ -34,6 +35,7 @@ bool InputPlayback::LoadText(std::string_view text, const std::string& fileName)
         Take(InputScript{});
         return false;
     }
+    if (!script.cutOff.empty()) Log::Warning("{}", script.cutOff);
     Take(std::move(script));
     return true;
 }
@@ -50,6 +52,12 @@ void InputPlayback::Take(InputScript&& script) {
     nextByFrame_ = nextByTime_ = 0;
     running_.clear();
     running_.reserve(kExpectedRunning);
+}
+
+std::optional<int64_t> InputPlayback::endFrame() const {
+    if (script_.endFrame) return script_.endFrame;
+    if (script_.header.recording && !script_.cutOff.empty()) return script_.lastFrame;
+    return std::nullopt;
 }
 
 bool InputPlayback::finished() const {

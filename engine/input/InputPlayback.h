@@ -37,6 +37,7 @@
 #include "engine/input/InputScript.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ public:
     bool Load(const std::string& path);
     bool LoadText(std::string_view text, const std::string& fileName);
     const std::string& error() const { return error_; }
+    // What the loaded recording's header says about the run it was made in.
+    const RecordingHeader& header() const { return script_.header; }
+    // The frame the recorded run ended at (its closing line), else the last frame with
+    // events of a recording cut off; absent for scripts.
+    std::optional<int64_t> endFrame() const;
+    // Set when the recording's last line was cut off (a warning is logged at load).
+    const std::string& cutOff() const { return script_.cutOff; }
 
     // Appends the events due at this frame (its number and unscaled time), in the
     // current screen's pixels.

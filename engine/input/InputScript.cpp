@@ -296,6 +296,41 @@ bool LooksLikeRecording(std::string_view text) {
     return false;
 }
 
+// {"end": N}: the recorded run ended after frame N, which no line of events comes after.
+int64_t ReadEnd(const Json& line, int64_t lastFrame) {
+    CheckKeys(line, "", {"end"});
+    const Json& end = line["end"];
+    if (!end.is_number_integer() || end.get<int64_t>() < std::max<int64_t>(lastFrame, 0))
+        Fail("/end", fmt::format("expected the frame the run ended at, {} or later", std::max<int64_t>(lastFrame, 0)));
+    return end.get<int64_t>();
+}
+
+RecordingHeader ReadRecordingHeader(const Json& j, InputScript& out) {
+    CheckKeys(j, "", {"recording", "screen", "fps", "seed", "data", "scene"});
+    if (Member(j, "", "recording") != 1) Fail("/recording", "expected format 1");
+    out.screen = ReadScreen(Member(j, "", "screen"), "/screen");
+    RecordingHeader h;
+    h.recording = true;
+    if (j.contains("fps")) {
+        const Json& fps = j["fps"];
+        if (!fps.is_number_integer() || fps.get<int64_t>() < 1 || fps.get<int64_t>() > 1000)
+            Fail("/fps", "expected frames per second from 1 to 1000");
+        h.fps = fps.get<int>();
+    }
+    if (j.contains("seed")) {
+        const Json& seed = j["seed"];
+        if (!seed.is_number_unsigned() || seed.get<uint64_t>() > UINT32_MAX)
+            Fail("/seed", "expected a seed from 0 to 4294967295");
+        h.seed = seed.get<uint32_t>();
+    }
+    for (const char* key : {"data", "scene"}) {
+        if (!j.contains(key)) continue;
+        if (!j[key].is_string()) Fail(Child("", key), "expected a text");
+        (std::string_view(key) == "data" ? h.data : h.scene) = j[key].get<std::string>();
+    }
+    return h;
+}
+
 bool ParseRecording(std::string_view text, const std::string& fileName, InputScript& out,
                     std::string& error) {
     std::istringstream in{std::string(text)};
@@ -310,14 +345,26 @@ bool ParseRecording(std::string_view text, const std::string& fileName, InputScr
         try {
             const Json j = Json::parse(line);
             if (!reader) {
-                CheckKeys(j, "", {"recording", "screen"});
-                if (Member(j, "", "recording") != 1) Fail("/recording", "expected format 1");
-                out.screen = ReadScreen(Member(j, "", "screen"), "/screen");
+                out.header = ReadRecordingHeader(j, out);
+                out.header.line = lineNumber;
                 reader.emplace(out.screen, false);
                 continue;
             }
+            if (out.endFrame) Fail("", "nothing may follow the closing {\"end\": N} line");
+            if (j.is_object() && j.contains("end")) {
+                out.endFrame = ReadEnd(j, frame);
+                continue;
+            }
             frame = ReadRecordingLine(j, frame, *reader, out);
+            out.lastFrame = frame;
         } catch (const Json::parse_error& e) {
+            // The recorder ends every line with a newline: a last line without one was
+            // cut off as it was written, and what came before it is a whole recording.
+            if (in.eof() && reader) {
+                out.cutOff = fmt::format("{}: {}cut off; playback ends after frame {}", fileName, where,
+                                         std::max<int64_t>(frame, 0));
+                return true;
+            }
             error = fmt::format("{}: {}malformed JSON: {}", fileName, where, ParseMessage(e));
             return false;
         } catch (const ScriptError& e) {
@@ -325,6 +372,11 @@ bool ParseRecording(std::string_view text, const std::string& fileName, InputScr
             return false;
         }
     }
+    // A recorder that notes the frame rate also closes its file with {"end": N}: without
+    // that line the file was cut off at a line's end, and what it holds is whole.
+    if (reader && out.header.fps && !out.endFrame)
+        out.cutOff = fmt::format("{}: line {}: no closing {{\"end\": N}} line, cut off; playback ends after frame {}",
+                                 fileName, lineNumber, std::max<int64_t>(frame, 0));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,29 @@ struct ScriptAction {
     float seconds = 0;     // drag: how long the finger travels
 };
 
+// What a recording's header says about the run it was made in (absent in older
+// recordings and in scripts): a replay matches the run only with the same frame rate,
+// random seed, data and start scene.
+struct RecordingHeader {
+    bool recording = false;
+    int line = 0;  // the header's line in the file
+    std::optional<int> fps;
+    std::optional<uint32_t> seed;
+    std::string data;   // the data folder's version ("" when not written)
+    std::string scene;  // the start scene as the command line gave it ("" for the project's)
+};
+
 struct InputScript {
     // The screen the positions were written for, in pixels.
     Vector2 screen{0.f, 0.f};
+    RecordingHeader header;
+    // A recording's closing line {"end": N}: the recorded run ended after frame N.
+    std::optional<int64_t> endFrame;
+    // The frame of a recording's last line of events (0 when none).
+    int64_t lastFrame = 0;
+    // A recording whose last line was cut off mid-write (a killed run): the frames
+    // before it play, and this says so ("rec.jsonl: line 90: cut off ...").
+    std::string cutOff;
     // In file order.
     std::vector<ScriptAction> actions;
 };

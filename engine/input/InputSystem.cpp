@@ -11,18 +11,23 @@ namespace engine {
 namespace {
 
 constexpr size_t kExpectedEventsPerFrame = 64;
+InputSystem* newest = nullptr;
 
 }  // namespace
+
+InputSystem* InputSystem::current() { return newest; }
 
 InputSystem::InputSystem() {
     queued_.reserve(kExpectedEventsPerFrame);
     waiting_.reserve(kExpectedEventsPerFrame);
     nextWaiting_.reserve(kExpectedEventsPerFrame);
     Input::SetSource(&state_);
+    newest = this;
 }
 
 InputSystem::~InputSystem() {
     if (Input::source() == &state_) Input::SetSource(nullptr);
+    if (newest == this) newest = nullptr;
 }
 
 void InputSystem::PollInput() {
@@ -47,6 +52,8 @@ void InputSystem::FeedSdlEvent(const SDL_Event& event) {
         case SdlTranslation::Kind::Input:
             return Enqueue(t.input);
         case SdlTranslation::Kind::App:
+            if (recorder_ && (t.app == AppEvent::FocusGained || t.app == AppEvent::FocusLost))
+                recorder_->RecordFocus(Time::frameCount(), t.app == AppEvent::FocusGained);
             return appEvents_.push_back(t.app);
         case SdlTranslation::Kind::Quit:
             quitRequested_ = true;
@@ -54,6 +61,13 @@ void InputSystem::FeedSdlEvent(const SDL_Event& event) {
         case SdlTranslation::Kind::None:
             return;
     }
+}
+
+void InputSystem::PlayStartEvents() {
+    if (!playback_ || !playback_->header().recording || Time::frameCount() != 0) return;
+    // No time has passed: only the lines of frame 0 are due.
+    playback_->EmitFrame(0, -1.0, queued_);
+    MoveFocusToAppEvents();
 }
 
 void InputSystem::MoveFocusToAppEvents() {

@@ -32,6 +32,9 @@ class InputSystem : public WorldSystem {
 public:
     // The newest input system is the one engine::Input reads.
     InputSystem();
+    // That newest one, or null: where game-side input sources (the autoplay pilot) put
+    // the events of a finger of their own, as the window does.
+    static InputSystem* current();
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
@@ -57,6 +60,12 @@ public:
     // each frame. Neither is owned; pass null to stop.
     void SetPlayback(InputPlayback* playback) { playback_ = playback; }
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
+    // Before the first frame: a played recording's focus changes from before the first
+    // frame (a window gaining focus as it opens) join the application events, as they
+    // did in the recorded run. The window's focus changes are recorded with the frame
+    // after which they came.
+    void PlayStartEvents();
 
     // The application events since the last call, oldest first; valid until the next call.
     std::span<const AppEvent> TakeAppEvents();

@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetCache.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Reflection.h"
 #include "engine/data/JsonFile.h"
 
 #include <filesystem>
@@ -20,7 +21,8 @@ Project Project::Load(DataReport& report) {
     }
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         const std::string& k = it.key();
-        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics" && k != "aspect")
+        if (k != "scenes" && k != "startScene" && k != "layers" && k != "physics" && k != "aspect" &&
+            k != "autoplay")
             report.Error(kFile, "/" + k, "unknown field '" + k + "'");
     }
     const Json& scenes = (*doc)["scenes"];
@@ -81,6 +83,15 @@ Project Project::Load(DataReport& report) {
             report.Error(kFile, "/physics", problem);
         else
             p.physicsSettings = physics.get<std::string>();
+    }
+    if (doc->contains("autoplay")) {
+        const Json& a = (*doc)["autoplay"];
+        if (!a.is_string() || a.get<std::string>().empty())
+            report.Error(kFile, "/autoplay", "the component type that flies the game with --autoplay");
+        else if (!TypeRegistry::Find(a.get<std::string>()))
+            report.Error(kFile, "/autoplay", TypeRegistry::LookupError(a.get<std::string>()));
+        else
+            p.autoplay = a.get<std::string>();
     }
     if (doc->contains("aspect")) {
         const Json& a = (*doc)["aspect"];

@@ -47,7 +47,7 @@ Json DumpComponent(const Component* c, const WriteContext& ctx) {
     return o;
 }
 
-Json DumpTree(const GameObject* go, const WriteContext& ctx) {
+Json DumpTree(const GameObject* go, const WriteContext& ctx, bool withDontSave) {
     Json o = Json::object();
     o["name"] = go->name();
     o["tag"] = go->tag();
@@ -55,6 +55,7 @@ Json DumpTree(const GameObject* go, const WriteContext& ctx) {
     o["layer"] = layer.empty() ? Json(go->layer()) : Json(layer);
     o["active"] = go->activeSelf();
     if (go->hideInHierarchy()) o["hideInHierarchy"] = true;
+    if (go->dontSave()) o["dontSave"] = true;
     o["activeInHierarchy"] = go->activeInHierarchy();
     const Transform* t = go->transform();
     o["position"] = Vec(t->localPosition());
@@ -66,16 +67,18 @@ Json DumpTree(const GameObject* go, const WriteContext& ctx) {
         if (c.get() != t) comps.push_back(DumpComponent(c.get(), ctx));
     o["components"] = comps;
     Json kids = Json::array();
-    for (const Transform* child : t->children()) kids.push_back(DumpTree(child->gameObject(), ctx));
+    for (const Transform* child : t->children())
+        if (withDontSave || !child->gameObject()->dontSave())
+            kids.push_back(DumpTree(child->gameObject(), ctx, withDontSave));
     o["children"] = kids;
     return o;
 }
 
 }  // namespace
 
-Json DumpObject(const GameObject* go) { return DumpTree(go, Describer()); }
+Json DumpObject(const GameObject* go) { return DumpTree(go, Describer(), true); }
 
-Json DumpWorld() {
+Json DumpWorld(bool withDontSave) {
     Describer ctx;
     World& w = World::Get();
     Json out = Json::object();
@@ -89,7 +92,9 @@ Json DumpWorld() {
         sj["name"] = s->name();
         sj["buildIndex"] = s->buildIndex();
         Json objects = Json::array();
-        for (const Transform* r : s->roots()) objects.push_back(DumpTree(r->gameObject(), ctx));
+        for (const Transform* r : s->roots())
+            if (withDontSave || !r->gameObject()->dontSave())
+                objects.push_back(DumpTree(r->gameObject(), ctx, withDontSave));
         sj["objects"] = objects;
         scenes.push_back(sj);
     }

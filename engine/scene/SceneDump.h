@@ -10,7 +10,8 @@
 
 namespace engine {
 
-Json DumpWorld();
+// With `withDontSave` false, objects marked dontSave (and their children) are left out.
+Json DumpWorld(bool withDontSave = true);
 Json DumpObject(const GameObject* go);
 
 }  // namespace engine

@@ -27,8 +27,12 @@
 //
 // Main-thread only.
 
+#include "engine/storage/PrefValue.h"
+
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -61,6 +65,9 @@ public:
     static void SetInt(const std::string& key, int32_t value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
+
+    // Every key and its value, in key order (the state hash, tools).
+    static std::vector<std::pair<std::string, PrefValue>> Entries();
 
     // For tools and tests; the game never deletes a key.
     static void DeleteKey(const std::string& key);

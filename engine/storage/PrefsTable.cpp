@@ -1,5 +1,6 @@
 #include "engine/storage/PrefsTable.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,15 @@ const PrefValue* PrefsTable::Find(const std::string& key) const {
     auto it = entries_.find(key);
     if (it == entries_.end() || !it->second.value) return nullptr;
     return &*it->second.value;
+}
+
+std::vector<std::pair<std::string, PrefValue>> PrefsTable::Sorted() const {
+    std::vector<std::pair<std::string, PrefValue>> out;
+    out.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_)
+        if (entry.value) out.emplace_back(key, *entry.value);
+    std::ranges::sort(out, {}, &std::pair<std::string, PrefValue>::first);
+    return out;
 }
 
 void PrefsTable::Set(const std::string& key, PrefValue value) {

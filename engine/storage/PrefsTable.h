@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +38,8 @@ public:
             if (entry.changed) f(key, entry.value ? &*entry.value : nullptr);
         }
     }
+    // Every key with its value, in key order.
+    std::vector<std::pair<std::string, PrefValue>> Sorted() const;
     // The changes are in the file now: drop their marks and the deleted entries.
     void MarkSaved();
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/AdsSettings.h"
+#include "frontend/CoinReward.h"
 #include "services/AdmobManager.h"
 #include "services/FireBaseManager.h"
 #include "services/applovinManager.h"
@@ -150,6 +151,11 @@ void AdsManager::grantReward() {
     if (ReviveReward* revive = ReviveReward::Instance) {
         revive->rewardGranted = true;
         revive->Rewarded();
+        return;
+    }
+    // The menu's coin offer, while it is open.
+    if (CoinReward* coins = CoinReward::Instance) {
+        coins->GrantReward();
         return;
     }
     Log::Info("The reward is dropped: no revive or coin offer is open");

@@ -55,8 +55,20 @@ void LevelManager::Update() {
 
 void LevelManager::waveCompleted() {
     if (isDestroying_) return;
+    const bool lastWaveOver = currentWave >= static_cast<int>(waves.size());
+    if (lastWaveOver && !(Player::instance && Player::instance->isPlayerAlive)) {
+        if (!waitingForShip_) StartRoutine(CompleteWhenShipFlies());
+        return;
+    }
     if (UiManager::Instance) UiManager::Instance->WaveDialouge(currentWave, isLevelHasBoss);
     StartRoutine(startNextWave());
+}
+
+Routine LevelManager::CompleteWhenShipFlies() {
+    waitingForShip_ = true;
+    while (!(Player::instance && Player::instance->isPlayerAlive)) co_await NextFrame();
+    waitingForShip_ = false;
+    waveCompleted();
 }
 
 Routine LevelManager::startNextWave() {

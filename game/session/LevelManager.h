@@ -46,6 +46,11 @@ public:
 
 private:
     engine::Vector3 DropPosition() const;
+    // The level is won once the ship flies after its last wave: a last wave that ends
+    // while the ship is lost (its revive on offer, or exploding) waits for the revive,
+    // and a ship that is not revived loses the level instead of winning it as well.
+    engine::Routine CompleteWhenShipFlies();
+    bool waitingForShip_ = false;
     float elapsedTime_ = 0;
     bool isDestroying_ = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
-// Carries the level chosen on the level map into the gameplay scene. Survives scene
-// loads; a newcomer replaces the existing one.
+// Carries the level chosen on the level map into the gameplay scene. It lives in the
+// main-menu scene and survives scene loads; a newcomer replaces the existing one and
+// resets the choice to -1 (continue), so every return to the menu starts from there and
+// a level button overrides it before the gameplay scene loads. Reloading the gameplay
+// scene (restart, next level) keeps it, and with it the level passed on.
 
 #include "engine/core/GameObject.h"
 
@@ -20,6 +23,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Level buttons of the level map, with their 1-based level number.
+    // Level buttons of the level map, with their 1-based level number: hides the menu's
+    // tab bar and loads the gameplay scene.
     void CustomSelectedLevel(int levelNum);
 };

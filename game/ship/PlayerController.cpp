@@ -92,8 +92,9 @@ float PlayerController::DragDistance(Vector2 from, Vector2 to) const {
 void PlayerController::HandleTouchDragControls() {
     if (Input::touchCount() > 0 && Player::instance && Player::instance->isPlayerAlive) {
         const Touch touch = Input::GetTouch(0);
-        if (touch.phase == TouchPhase::Began) {
+        if (touch.phase == TouchPhase::Began || !tracking_) {
             touchStartPosition_ = lastTouchPosition_ = touch.position;
+            tracking_ = true;
         } else if (touch.phase == TouchPhase::Moved) {
             const Vector2 fromStart = touch.position - touchStartPosition_;
             const float startDistance = glm::length(fromStart);

@@ -28,6 +28,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    // A drag under way while the controls were off is picked up from where the finger is.
+    void OnEnable() override { tracking_ = false; }
 
     void ResizeBorders();
     void ChangeControls();
@@ -40,4 +42,5 @@ private:
     void Clamp();
     engine::Vector2 touchStartPosition_{0, 0};
     engine::Vector2 lastTouchPosition_{0, 0};
+    bool tracking_ = false;  // the finger's positions above belong to the touch under way
 };

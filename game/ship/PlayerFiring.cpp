@@ -1,12 +1,13 @@
 #include "ship/PlayerFiring.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "frontend/ShipKeys.h"
 #include "session/UiManager.h"
 #include "ship/FighterJet.h"
 #include "ship/Laser.h"
@@ -45,24 +46,11 @@ void PlayerFiring::Awake() {
     }
     const std::string selected = Prefs::GetString("SelectedPlayer");
     Log::Info("{}", selected);
-    const std::string prefix = "Player";
-    if (selected.rfind(prefix, 0) == 0 && selected.size() > prefix.size()) {
-        const std::string rest = selected.substr(prefix.size());
-        const bool digits = rest.find_first_not_of("0123456789") == std::string::npos ||
-                            (rest[0] == '-' && rest.size() > 1 && rest.find_first_not_of("0123456789", 1) == std::string::npos);
-        int n = -1;
-        if (digits && rest.size() <= 10) {
-            try {
-                n = std::stoi(rest);
-            } catch (...) {
-                n = -1;
-            }
-        }
-        if (n >= 0 && n < static_cast<int>(figterPlanes.size())) {
-            InstantiateFighterJet(n);
-            if (currentJet) Log::Info("Current jet set to: {}", currentJet->name());
-            return;
-        }
+    const std::optional<int> n = ShipNumberOf(selected);
+    if (n && *n >= 0 && *n < static_cast<int>(figterPlanes.size())) {
+        InstantiateFighterJet(*n);
+        if (currentJet) Log::Info("Current jet set to: {}", currentJet->name());
+        return;
     }
     Log::Error("SelectedPlayer key does not match any known player or index is out of range");
 }

@@ -10,6 +10,10 @@
 #include "framework/salvex/framework/CollisionMonitor2D.h"
 #include "framework/salvex/framework/CollisionState.h"
 #include "framework/salvex/framework/EnemyAI.h"
+#include "framework/salvex/framework/PlayerControls.h"
+#include "framework/salvex/framework/LaserTarget.h"
+#include "framework/salvex/framework/Messenger.h"
+#include "framework/salvex/framework/Nukeable.h"
 #include "framework/salvex/framework/Targetable.h"
 #include "framework/tindral/framework/AudioChannels.h"
 #include "framework/tindral/framework/AudioProperties.h"
@@ -54,8 +58,13 @@ inline void ClearFrameworkState() {
     S::CollisionState::autoPointsMultiplier = 10;
     S::Targetable::list.clear();
     S::Targetable::_targets.clear();
+    S::LaserTarget::list.clear();
+    S::LaserTarget::_targets.clear();
+    S::Nukeable::list.clear();
+    S::Messenger::_instance.reset();
     S::BulletSpawnerBase::_spawners.clear();
     S::EnemyAI::MagnetSettings::globalPolarity = 1;
+    S::PlayerControls::SwipeSettings::_selected.reset();
     Quarnel::ParticleSystem::Emitter::_emitters.clear();
 }
 
@@ -65,6 +74,7 @@ public:
     ~FrameworkWorld() { ClearFrameworkState(); }
 
     void Step(int frames = 1) { gw_.Step(frames); }
+    void Run(float seconds) { gw_.Run(seconds); }
     GameWorld& game() { return gw_; }
 
 private:

@@ -88,7 +88,17 @@ public:
     }
 
     // Loads the real scene (0 Start, 1 MainMenu, 2 Play); fails the test on data errors.
+    // The gameplay scene comes as a returning player meets it, the tutorial played
+    // ("FirstTimeGame" = "no"), unless the test stored that key itself; LoadFirstPlay()
+    // brings the tutorial.
     engine::Scene* LoadScene(int index) {
+        if (index == 2 && !engine::Prefs::HasKey("FirstTimeGame"))
+            engine::Prefs::SetString("FirstTimeGame", "no");
+        return LoadSceneAsItIs(index);
+    }
+    // The gameplay scene of a player who has never played: the tutorial runs.
+    engine::Scene* LoadFirstPlay() { return LoadSceneAsItIs(2); }
+    engine::Scene* LoadSceneAsItIs(int index) {
         engine::DataReport r;
         engine::Scene* s = scenes_.LoadNow(index, r);
         for (const auto& i : r.issues()) ADD_FAILURE() << i.ToString();

@@ -1,5 +1,7 @@
 #include "framework/salvex/framework/BulletSpawnerBase.h"
 
+#include "framework/salvex/framework/ActiveDescendants.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -7,7 +9,7 @@ using namespace engine;
 SL_REFLECT(Quarnel::Salvex::Framework::BulletSpawnerBase) {
     using C = Quarnel::Salvex::Framework::BulletSpawnerBase;
     t.Field("id", &C::id).Field("triggerId", &C::triggerId).Field("automatically", &C::automatically);
-    t.Field("timer", &C::timer);
+    t.Field("trigger", &C::trigger).Field("timer", &C::timer);
     t.Method("UpdateSpawner", &C::UpdateSpawner);
 }
 
@@ -31,8 +33,28 @@ void BulletSpawnerBase::OnDestroy() {
     if (it != _spawners.end()) _spawners.erase(it);
 }
 
+void BulletSpawnerBase::OnEnable() {
+    if (!trigger && !triggerId.empty()) {
+        for (Trigger* t : ComponentsInActiveDescendants<Trigger>(gameObject()))
+            if (!t->id.empty() && t->id == triggerId) {
+                trigger = t;
+                break;
+            }
+    }
+    if (Trigger* t = trigger.get()) t->_spawners.emplace_back(this);
+}
+
+void BulletSpawnerBase::OnDisable() {
+    Trigger* t = trigger.get();
+    if (!t) return;
+    auto& list = t->_spawners;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [this](const Ref<BulletSpawnerBase>& s) { return s.get() == this; });
+    if (it != list.end()) list.erase(it);
+}
+
 void BulletSpawnerBase::LateUpdate() {
-    if (automatically) UpdateSpawner();
+    if (automatically && !trigger) UpdateSpawner();
 }
 
 GameObject* BulletSpawnerBase::OnSpawn() {

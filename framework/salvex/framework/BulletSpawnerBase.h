@@ -4,6 +4,7 @@
 // is counted even when no bullet is made. An automatic gun fires by its timer in the
 // after-updates step of every frame.
 
+#include "framework/salvex/framework/Trigger.h"
 #include "framework/tindral/framework/Timer.h"
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@ public:
     // The spawner trigger that fires this gun; with none bound the gun fires by itself
     // when `automatically` is set.
     std::string triggerId;
+    // The bound trigger: when none, looked up by triggerId on the gun's object and its
+    // active descendants each time the gun is enabled. The gun is in its list while
+    // enabled.
+    engine::Ref<Trigger> trigger;
     bool automatically = true;
     Tindral::Framework::Timer timer;
 
@@ -29,7 +34,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Fires by the timer when automatic.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Fires by the timer when automatic and no trigger is bound.
     void LateUpdate() override;
     // Makes one shot now, ignoring the timer; the bullet made, or none.
     virtual engine::GameObject* OnSpawn();

@@ -1,6 +1,7 @@
 #include "framework/salvex/framework/CollisionState.h"
 
 #include "framework/salvex/framework/CollisionAudio.h"
+#include "framework/salvex/framework/Messenger.h"
 #include "framework/salvex/framework/SceneTemplate.h"
 #include "framework/tindral/framework/GameData.h"
 #include "framework/tindral/framework/PlayerData.h"
@@ -155,7 +156,11 @@ void CollisionState::Credit(const CollisionState& destroyed) const {
     T::PlayerData* player = T::PlayerData::Get(playerIndex);
     if (!player) return;
     player->scoreboard += destroyed.points();
-    OutroSettings::MessengerSettings::Message(destroyed);
+    const std::string text = OutroSettings::MessengerSettings::Message(destroyed);
+    if (text.empty()) return;
+    if (Messenger* messenger = Messenger::instance())
+        messenger->Create(destroyed.outroSettings.messengerSettings.messengerId, text,
+                          destroyed.transform()->position());
 }
 
 void CollisionState::OnCollision(CollisionBase2D& collision) {

@@ -37,8 +37,8 @@ public:
             bool enabled = true;
 
             // The floating message for `state` whose points were credited: its text, or
-            // "" when none is shown. The messenger entry `messengerId` shows it once a
-            // messenger exists in the scene.
+            // "" when none is shown. The messenger entry `messengerId` shows it at the
+            // destroyed object when the scene has a messenger.
             static std::string Message(const CollisionState& state);
         };
 

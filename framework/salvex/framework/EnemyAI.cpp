@@ -1,5 +1,6 @@
 #include "framework/salvex/framework/EnemyAI.h"
 
+#include "framework/salvex/framework/LimitedTurn.h"
 #include "framework/tindral/framework/Math2DHelpers.h"
 #include "framework/tindral/framework/PlayersGroup.h"
 
@@ -73,14 +74,7 @@ void EnemyAI::HomingMissile(Transform& t, float dt) {
             h._direction = goal->transform()->position() - t.position();
         const Quaternion wanted =
             QuaternionFromEuler({0, 0, std::atan2(h._direction.y, h._direction.x) * kRad2Deg});
-        const Quaternion current = t.rotation();
-        const float cosHalf = std::fabs(glm::dot(current, wanted));
-        const float apart = cosHalf >= 1 ? 0.f : 2.f * std::acos(cosHalf) * kRad2Deg;
-        const float step = h.rotationSpeed * dt;
-        if (apart <= 1e-3f || step >= apart)
-            t.SetRotation(wanted);
-        else
-            t.SetRotation(glm::slerp(current, wanted, step / apart));
+        TurnTowards(t, wanted, h.rotationSpeed * dt);
     }
     t.SetPosition(t.position() + t.right() * (h.speed * dt));
 }

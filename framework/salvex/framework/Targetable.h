@@ -2,7 +2,7 @@
 // Targetable: marks an object that TargetEnemy bullets may aim at. Enabled targetables
 // with a score base stand in the class-wide list in order of enabling.
 
-#include "framework/salvex/framework/IScoreBase.h"
+#include "framework/salvex/framework/ScoreBaseRef.h"
 
 #include "engine/core/GameObject.h"
 
@@ -14,7 +14,7 @@ class Targetable : public engine::Behaviour {
     SL_COMPONENT(Targetable, engine::Behaviour)
 public:
     // The object's own IScoreBase when not set (looked up when created).
-    IScoreBase* scoreBase = nullptr;
+    ScoreBaseRef scoreBase;
 
     static inline std::vector<engine::Ref<Targetable>> list;
     // Scratch list of one search; empty between searches.

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -148,4 +150,42 @@ TEST(InputScriptTest, FilesThatCannotBeReadAreNamed) {
     EXPECT_FALSE(playback.Load(bad));
     EXPECT_EQ(playback.error(), bad + ": /events/1/tap: expected [x, y]");
     EXPECT_EQ(log.Count(bad), 1);
+}
+
+// How a recording ends: at its closing {"end": N} line, or, when the file was cut off in
+// the middle of a line or at a line's end before that line, after its last whole frame,
+// saying where; a recording of the older format (no frame rate, no closing line) has no
+// end of its own.
+TEST(InputScriptTest, ARecordingEndsAtItsEndLineOrAfterItsLastWholeFrame) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<int64_t> endFrame;  // what playback ends after
+        std::string cutOff;               // the warning, "" for none
+    };
+    const std::string header = R"({"recording":1,"screen":[540,960],"fps":60,"seed":7})" "\n";
+    const std::string frames = R"({"events":[{"down":[270.0,300.0],"finger":0}],"frame":12})" "\n"
+                               R"({"events":[{"finger":0,"up":[270.0,300.0]}],"frame":30})" "\n";
+    const std::vector<Case> cases = {
+        {"whole", header + frames + R"({"end":90})" "\n", 90, ""},
+        {"cut in its last line", header + frames + R"({"events":[{"down":[1)", 30,
+         "rec.jsonl: line 4: cut off; playback ends after frame 30"},
+        {"cut in the closing line", header + frames + R"({"end":9)", 30,
+         "rec.jsonl: line 4: cut off; playback ends after frame 30"},
+        {"cut at a line's end", header + frames, 30,
+         "rec.jsonl: line 3: no closing {\"end\": N} line, cut off; playback ends after frame 30"},
+        {"older format", std::string(R"({"recording":1,"screen":[540,960]})" "\n") + frames, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputScript s;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(c.text, "rec.jsonl", s, error)) << error;
+        EXPECT_EQ(s.cutOff, c.cutOff);
+        InputPlayback playback;
+        LogCapture log;
+        ASSERT_TRUE(playback.LoadText(c.text, "rec.jsonl"));
+        EXPECT_EQ(playback.endFrame(), c.endFrame);
+        EXPECT_EQ(log.Count("cut off"), c.cutOff.empty() ? 0 : 1);
+    }
 }

@@ -2,7 +2,8 @@
 // a portal of seekers and mines, played headless with the sweep script. The wave ends as
 // the game's waves do, once everything it made is gone; the dump then holds none of its
 // objects, the kills went to player 0's framework scoreboard and the level's progress
-// counted down to zero.
+// counted down to zero. The framework's HUD, which the level carries, shows the same
+// figures: the score padded to eight digits, no enemies left, the completion at 100 %.
 
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 
 namespace fs = std::filesystem;
 namespace F = Quarnel::Tindral::Framework;
@@ -25,6 +29,8 @@ struct WaveOutcome {
     int currentWave = -1;
     int frameworkObjects = 0;
     bool gameOver = false;
+    std::map<std::string, std::string> hudTexts;  // the framework HUD's texts by element
+    float hudBar = -1;                            // the x scale of its progress bar's fill
 };
 
 bool IsFrameworkOfTheWave(const nlohmann::json& object) {
@@ -39,8 +45,19 @@ bool IsFrameworkOfTheWave(const nlohmann::json& object) {
     return false;
 }
 
+void ReadHud(const nlohmann::json& hud, WaveOutcome& out) {
+    for (const auto& element : hud.value("children", nlohmann::json::array())) {
+        for (const auto& c : element.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "Text") out.hudTexts[element.value("name", "")] = c.value("text", "");
+        for (const auto& part : element.value("children", nlohmann::json::array()))
+            if (part.value("name", "") == "Fill") out.hudBar = part.at("scale").at(0).get<float>();
+    }
+}
+
 void Walk(const nlohmann::json& object, WaveOutcome& out) {
     if (IsFrameworkOfTheWave(object)) ++out.frameworkObjects;
+    if (object.value("name", "") == "FrameworkHud" && object.value("activeInHierarchy", false))
+        ReadHud(object, out);
     if (object.value("name", "") == "GameOverPanel") out.gameOver = object.value("active", false);
     for (const auto& c : object.value("components", nlohmann::json::array()))
         if (c.value("type", "") == "LevelManager") out.currentWave = c.value("currentWave", -1);
@@ -67,13 +84,15 @@ TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
         fs::create_directories(save);
         ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 2);  // level 3
+        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
+        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
         ASSERT_TRUE(engine::Prefs::Save());
         engine::Prefs::Close();
         F::PlayerData::_data.clear();
         F::GameData::bodyCount = 0;
 
         engine::Options o;
+        o.scene = "Play";
         o.headless = true;
         o.dataDir = test::kGameData;
         o.saveDir = save.string();
@@ -93,6 +112,16 @@ TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
         EXPECT_GE(F::GameData::bodyCount, 1) << "seed " << seed;
         EXPECT_EQ(F::GameData::progress, 0) << "seed " << seed << ": every spawn counted off";
         EXPECT_EQ(F::GameData::progressScale, 8) << "3 cruisers and 5 portal spawns";
+
+        char score[16];
+        std::snprintf(score, sizeof score, "%08d", F::PlayerData::Get(0)->scoreboard);
+        EXPECT_EQ(outcome.hudTexts.at("Score"), score) << "seed " << seed;
+        EXPECT_EQ(outcome.hudTexts.at("Lives"), "Lives 3");
+        EXPECT_EQ(outcome.hudTexts.at("Enemies"), "Enemies 0");
+        EXPECT_EQ(outcome.hudTexts.at("Done"), "100%");
+        EXPECT_TRUE(std::regex_match(outcome.hudTexts.at("SpeedRun"), std::regex("00:00:[1-4][0-9]")))
+            << outcome.hudTexts.at("SpeedRun");
+        EXPECT_FLOAT_EQ(outcome.hudBar, 1) << "the bar shows the share done";
     }
     EXPECT_TRUE(cleared) << "no seed let the sweep clear the framework wave";
 }

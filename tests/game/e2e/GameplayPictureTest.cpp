@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/render/TextureSource.h"
+#include "engine/storage/Prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@ TEST(GameplayPictureTest, GameplayFrameAndBackgroundMatchTheirStoredPictures) {
     for (const auto& c : cases) {
         fs::remove_all(work);
         fs::create_directories(work);
+        // A returning player: the level, not the tutorial.
+        engine::Prefs::Open((work / "save" / "prefs.db").string());
+        engine::Prefs::SetString("FirstTimeGame", "no");
+        engine::Prefs::Close();
         engine::Options o;
         o.headless = true;
         o.dataDir = test::kGameData;

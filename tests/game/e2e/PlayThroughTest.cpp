@@ -6,12 +6,13 @@
 #include "support/TempDir.h"
 
 #include "engine/app/Application.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "support/AdsSupport.h"
 #include "session/GameManager.h"
 #include "session/ReviveReward.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
+#include "support/AdsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,18 @@ TEST(PlayThroughTest, LevelOnePlayedToTheEndSavesCoinsProgressAndScore) {
     bool completed = false;
     for (uint32_t seed = 1; seed <= 20 && !completed; ++seed) {
         fs::remove_all(save);
+        // A returning player, straight into the gameplay scene: the tutorial was played.
+        engine::Prefs::Open((save / "prefs.db").string());
+        engine::Prefs::SetString("FirstTimeGame", "no");
+        engine::Prefs::Close();
         engine::Options o;
+        o.scene = "Play";
         o.headless = true;
         o.dataDir = test::kGameData;
         o.saveDir = save.string();
         o.inputFile = test::kGameData + "/input/sweep.json";
         o.seed = seed;
-        o.seconds = 120;
+        o.seconds = 240;  // level 1 lasts about two and a half minutes
         ASSERT_EQ(engine::Application::Run(o), 0);
 
         engine::Prefs::Open((save / "prefs.db").string());

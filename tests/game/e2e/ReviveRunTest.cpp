@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
+#include "engine/storage/Prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,12 @@ bool Shown(const Json& dump, const std::string& name) {
 HeadlessRun Play(uint32_t seed, const std::string& ads) {
     const fs::path save = fs::temp_directory_path() / ("starlance-revive-" + std::to_string(::getpid()));
     fs::remove_all(save);
+    // A returning player, straight into the gameplay scene: the tutorial was played.
+    engine::Prefs::Open((save / "prefs.db").string());
+    engine::Prefs::SetString("FirstTimeGame", "no");
+    engine::Prefs::Close();
     engine::Options o;
+    o.scene = "Play";
     o.headless = true;
     o.dataDir = test::kGameData;
     o.saveDir = save.string();

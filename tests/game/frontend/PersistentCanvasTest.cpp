@@ -2,12 +2,16 @@
 // them, also one that replaced the player they were bound to; a canvas brought by a
 // later scene takes over.
 
+#include "MenuSession.h"
 #include "game/session/PlaySession.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Toggle.h"
 #include "frontend/PersistentCanvas.h"
+#include "ship/PlayerController.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +81,72 @@ TEST(PersistentCanvasTest, TheSlidersReachTheSoundPlayerThatReplacedTheOneTheyWe
     EXPECT_FLOAT_EQ(AudioManager::instance->Find("playBack")->source->volume, 0.4f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Volume", -1), 0.3f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Music", -1), 0.4f);
+}
+
+// ---- the control type, and the canvas the menu shares with the pause menu
+
+namespace {
+
+engine::GameObject* SettingsObject(const std::string& path) {
+    engine::Transform* t = PersistentCanvas::instance->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+bool Marked(const char* toggle) {
+    return SettingsObject(std::string("SettingsPanel/Frame/Controls/") + toggle)
+        ->GetComponent<engine::Toggle>()
+        ->isOn;
+}
+
+}  // namespace
+
+TEST(PersistentCanvasTest, TappingTapSavesItShowsItInUseAndTheShipSwitchesAtOnce) {
+    PlaySession s;
+    s.Begin();
+    GameManager::instance->PauseGame();
+    PlaySession::ui().ShowSettings();
+    ASSERT_EQ(PlayerController::instance->controlType, ControlType::TouchDrag);
+    test::Tap(s.gw(), SettingsObject("SettingsPanel/Frame/Controls/Tap"));
+    EXPECT_EQ(Prefs::GetString("ControlType"), "Tap");
+    EXPECT_EQ(PlayerController::instance->controlType, ControlType::TouchTap);
+    EXPECT_TRUE(Marked("Tap"));
+    EXPECT_FALSE(Marked("Drag"));
+    EXPECT_TRUE(SettingsObject("SettingsPanel/Frame/TapActive")->activeSelf());
+    EXPECT_FALSE(SettingsObject("SettingsPanel/Frame/DragActive")->activeSelf());
+    test::Tap(s.gw(), SettingsObject("SettingsPanel/Frame/Controls/Drag"));
+    EXPECT_EQ(Prefs::GetString("ControlType"), "Drag");
+    EXPECT_EQ(PlayerController::instance->controlType, ControlType::TouchDrag);
+    EXPECT_TRUE(SettingsObject("SettingsPanel/Frame/DragActive")->activeSelf());
+    EXPECT_FALSE(SettingsObject("SettingsPanel/Frame/TapActive")->activeSelf());
+
+    test::Tap(s.gw(), SettingsObject("SettingsPanel/Frame/Back"));
+    EXPECT_FALSE(SettingsObject("SettingsPanel")->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "back from the settings resumes play";
+}
+
+TEST(PersistentCanvasTest, TheSavedControlTypeIsShownWhenTheMenuOpensTheSettings) {
+    test::MenuSession s([] { Prefs::SetString("ControlType", "Tap"); });
+    test::MenuSession::Press("Canvas/BottomBar/Settings");
+    EXPECT_TRUE(SettingsObject("SettingsPanel")->activeInHierarchy());
+    EXPECT_TRUE(Marked("Tap"));
+    EXPECT_FALSE(Marked("Drag"));
+    EXPECT_TRUE(SettingsObject("SettingsPanel/Frame/TapActive")->activeSelf());
+    EXPECT_FALSE(SettingsObject("SettingsPanel/Frame/DragActive")->activeSelf());
+    EXPECT_EQ(Prefs::GetString("ControlType"), "Tap");
+    test::MenuSession::Press("SettingsCanvas/SettingsPanel/Frame/Back");
+    EXPECT_FALSE(SettingsObject("SettingsPanel")->activeInHierarchy());
+    EXPECT_TRUE(test::MenuSession::Shown("Canvas/MainPanel")) << "back in the menu goes home";
+}
+
+TEST(PersistentCanvasTest, OneCanvasIsLeftHoweverOftenTheScenesChange) {
+    test::MenuSession s;
+    test::MenuSession::Press("Canvas/MainPanel/Play");
+    s.gw().Run(1.5f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Play");
+    EXPECT_EQ(test::CountNamed("SettingsCanvas"), 1);
+    GameManager::instance->LoadScene(1);
+    s.gw().Run(1.5f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+    EXPECT_EQ(test::CountNamed("SettingsCanvas"), 1);
+    EXPECT_EQ(test::CountNamed("PersistentData"), 1);
 }

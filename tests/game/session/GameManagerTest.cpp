@@ -272,13 +272,17 @@ TEST(GameManagerTest, HomeLeavesForTheMenuAtFullSpeedWithoutTheSettingsCanvas) {
     s.Begin();
     Tap(s.gw(), HudObject("HUD/PauseBtn"));
     ASSERT_EQ(Time::timeScale(), 0);
+    const Ref<PersistentCanvas> playCanvas(PersistentCanvas::instance);
     Tap(s.gw(), HudObject("HUD/PauseMenu/Frame/Home"));
     s.gw().Step();
+    EXPECT_FALSE(playCanvas) << "the gameplay scene's settings canvas is gone at once";
+    EXPECT_EQ(Time::timeScale(), 1);
+    s.gw().Run(1.5f);  // behind the loading screen
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
-    EXPECT_EQ(Time::timeScale(), 1);
-    EXPECT_EQ(PersistentCanvas::instance, nullptr);
     EXPECT_EQ(GameManager::instance, nullptr);
+    ASSERT_NE(PersistentCanvas::instance, nullptr) << "the menu's own canvas takes over";
+    EXPECT_EQ(test::CountNamed("SettingsCanvas"), 1);
 }
 
 TEST(GameManagerTest, TutorialModeStartsNoLevel) {

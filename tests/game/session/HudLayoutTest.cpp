@@ -79,3 +79,29 @@ TEST_F(HudLayoutTest, TheBoosterCountSitsBesideItsHexagon) {
     EXPECT_GE(count.left, hexagonRight) << "the count starts right of the hexagon's outline";
     EXPECT_GE(count.bottom, 0.f) << "on the screen";
 }
+
+TEST_F(HudLayoutTest, TheFrameworkHudKeepsClearOfTheGamesHud) {
+    // Levels 3 and 4 show the framework's widgets on a canvas of their own under the
+    // game's HUD; none of them may sit under the top bar, the pause button or the boss's
+    // health bar. Compared in screen pixels, as the two canvases are apart.
+    const auto screenBox = [](engine::GameObject* go) {
+        engine::Vector2 c[4];
+        go->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    engine::GameObject* hud = gw.Spawn("@templates/ui/framework_hud");
+    ASSERT_NE(hud, nullptr);
+    HudObject("BossHealth")->SetActive(true);
+    gw.Step();
+    ASSERT_GT(hud->transform()->childCount(), 0);
+    for (engine::Transform* widget : hud->transform()->children()) {
+        const Box w = screenBox(widget->gameObject());
+        EXPECT_GE(w.bottom, 0.f) << widget->gameObject()->name() << " on the screen";
+        for (const char* game : {"ScoreBox", "Lives", "Clock", "PauseBtn", "BossHealth"}) {
+            const Box g = screenBox(HudObject(game));
+            const bool apart =
+                w.right <= g.left || g.right <= w.left || w.top <= g.bottom || g.top <= w.bottom;
+            EXPECT_TRUE(apart) << widget->gameObject()->name() << " overlaps " << game;
+        }
+    }
+}

@@ -5,7 +5,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/services/Analytics.h"
+#include "session/ReviveReward.h"
 #include "ship/PlayerController.h"
+#include "support/AdsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +247,34 @@ TEST(LevelManagerTest, TheClockRunsOnlyWhileTheShipIsAlive) {
     s.gw().Run(1);
     EXPECT_NEAR(LevelManager::instance->elapsedTime(), before + 1, 0.02f);
     EXPECT_EQ(PlaySession::ui().timeTxt->text, "00:04");
+}
+
+// A last wave whose enemies fly off while the lost ship's revive is on offer: the level
+// is not won behind the offer. Given up, the level is lost alone; revived, it is won.
+TEST(LevelManagerTest, ALastWaveEndingWhileTheShipIsLostWaitsForItsRevive) {
+    for (const bool revived : {false, true}) {
+        SCOPED_TRACE(revived ? "revived" : "given up");
+        PlaySession s;
+        s.UseLevels({test::LevelBuilder("Level").Waves({test::MakeWave("W1")})});
+        s.Begin();
+        s.gw().Run(2.6f);
+        ASSERT_TRUE(test::WaitForRewardedVideo(s.gw()));
+        Player::instance->demageHealth(4);
+        ASSERT_TRUE(ReviveReward::Instance->offerOpen());
+        s.EndWave("W1");
+        s.gw().Run(3);
+        EXPECT_FALSE(Sent("Level_Completed_0")) << "won while the ship was lost";
+        EXPECT_NE(PlaySession::WaveText(), "Level Completed");
+        if (revived) {
+            ReviveReward::Instance->rewardGranted = true;
+            ReviveReward::Instance->Rewarded();
+        } else {
+            ReviveReward::Instance->cancelBtn();
+        }
+        s.gw().Run(5.5f);
+        EXPECT_EQ(Sent("Level_Completed_0"), revived);
+        EXPECT_EQ(Sent("Level_Failed_0"), !revived);
+        EXPECT_EQ(PlaySession::Shown(PlaySession::ui().levelCompletePanel), revived);
+        EXPECT_EQ(PlaySession::Shown(PlaySession::ui().gameOverPanel), !revived);
+    }
 }

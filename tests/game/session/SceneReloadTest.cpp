@@ -41,11 +41,12 @@ void WinAndGoOn(PlaySession& s) {
 }
 
 void HomeAndPlay(PlaySession& s) {
+    Prefs::SetString("AlreadyWatchedDialogue", "true");  // the menu at once, no story
     Tap(s.gw(), "HUD/PauseBtn");
     Tap(s.gw(), "HUD/PauseMenu/Frame/Home");
     s.gw().Run(2);
     ASSERT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
-    Tap(s.gw(), "Canvas/Play");
+    Tap(s.gw(), "Canvas/MainPanel/Play");
     s.gw().Run(2);
 }
 

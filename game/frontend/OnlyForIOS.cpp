@@ -1,0 +1,7 @@
+#include "frontend/OnlyForIOS.h"
+
+SL_REFLECT(OnlyForIOS) {}
+
+void OnlyForIOS::Start() {
+    gameObject()->SetActive(false);
+}

@@ -1,0 +1,91 @@
+// Lasers, pick-ups, the messenger, effects and bars in designer data: every type is found
+// by its full name, and unknown modes, lasers without a usable template and animations
+// without frames are reported with the file and the JSON path.
+
+#include "support/FrameworkWorld.h"
+#include "support/TempDataDir.h"
+
+#include "engine/scene/Validator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LasersPickupsEffectsDataTest, EveryTypeIsFoundByItsFullName) {
+    const std::string s = "Quarnel::Salvex::Framework::";
+    for (const char* name : {"Laser",
+                             "LaserSpawner",
+                             "LaserTarget",
+                             "Nukeable",
+                             "Messenger",
+                             "TextEffect",
+                             "Pickup",
+                             "PickupAmmo",
+                             "PickupHealth",
+                             "PickupLaser",
+                             "PickupLife",
+                             "PickupNuke",
+                             "PickupShield",
+                             "PickupWreckingBall",
+                             "AlphaEffects",
+                             "MotionEffects",
+                             "AnimationLoop",
+                             "AnimationOnce",
+                             "AnimationPingPong",
+                             "AnimationPool",
+                             "IntroEffect",
+                             "SpriteToScreenSize",
+                             "TileCollider2D",
+                             "Trigger"})
+        EXPECT_NE(engine::TypeRegistry::Find(s + name), nullptr) << name;
+    for (const char* name : {"BulletSpawnerUI", "HealthBarUI", "StructuralIntegrityUI"})
+        EXPECT_NE(engine::TypeRegistry::Find(std::string("Quarnel::Salvex::UI::") + name), nullptr) << name;
+}
+
+TEST(LasersPickupsEffectsDataTest, BadDataNamesTheFileAndTheJsonPath) {
+    struct Case {
+        const char* what;
+        std::string component, path, message;
+        bool warning = false;
+    };
+    const std::string c0 = "/objects/0/components/0";
+    const std::string s = R"({"type": "Quarnel::Salvex::Framework::)";
+    const std::vector<Case> cases = {
+        {"a messenger entry placed nowhere",
+         s + R"(Messenger", "messageSettings": [{"id": "Score", "display": "Screen"}]})",
+         c0 + "/messageSettings/0/display", "expected one of ObjectPosition, ScreenPosition"},
+        {"a pick-up mode", s + R"(PickupAmmo", "mode": "max"})", c0 + "/mode",
+         "expected one of increase, straightToMax"},
+        {"a shield mode by number", s + R"(PickupShield", "mode": 2})", c0 + "/mode",
+         "expected one of increase, straightToMax"},
+        {"an alpha mode", s + R"(AlphaEffects", "mode": 3})", c0 + "/mode",
+         "expected one of PingPong, FadeOut, FadeIn"},
+        {"a motion setting of the other mode",
+         s + R"(MotionEffects", "linearSettings": {"rotation": [0, 0, 1]}})", c0 + "/linearSettings/rotation",
+         "unknown field 'rotation'"},
+        {"an intro mode", s + R"(IntroEffect", "mode": "Fade"})", c0 + "/mode", "expected one of Flicker"},
+        {"a bar axis", R"({"type": "Quarnel::Salvex::UI::HealthBarUI", "mode": "Diagonal"})", c0 + "/mode",
+         "expected one of Horizontal, Vertical"},
+        {"a laser without a template", s + R"(LaserSpawner"})", c0, "prefab is not set", true},
+        {"a laser whose template is no laser", s + R"(LaserSpawner", "prefab": "#Thing"})", c0,
+         "prefab has no Laser component"},
+        {"an animation without frames", s + R"(AnimationLoop"})", c0, "sprites is empty", true},
+    };
+    for (const Case& c : cases) {
+        test::FrameworkWorld fw;
+        test::TempDataDir dir;
+        dir.Write("project.json", R"({"scenes": [{"name": "Level", "file": "scenes/level.json"}]})");
+        dir.Write("scenes/level.json",
+                  R"({"objects": [{"name": "Thing", "components": [)" + c.component + "]}]}");
+        engine::DataReport report;
+        engine::ValidateDataFolder(report);
+        bool found = false;
+        for (const auto& i : report.issues())
+            found |= i.file == "scenes/level.json" && i.jsonPath == c.path && i.warning == c.warning &&
+                     i.message.find(c.message) != std::string::npos;
+        EXPECT_TRUE(found) << c.what << ": got "
+                           << (report.issues().empty() ? "nothing" : report.issues()[0].ToString());
+    }
+}
+
+}  // namespace
