@@ -80,7 +80,7 @@ TEST(FrameworkBossTest, TheClawBossDestroyedByTheGamesShipEndsItsWaveAndTheLevel
     const fs::path save = dir.root() / "save";
     fs::create_directories(save);
     ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-    engine::Prefs::SetInt("highestSavedLevel", 6);  // level 7
+    engine::Prefs::SetInt("highestSavedLevel", 6);    // level 7
     engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
     ASSERT_TRUE(engine::Prefs::Save());
     engine::Prefs::Close();
@@ -124,13 +124,15 @@ TEST(FrameworkBossTest, TheSerpentsHeadDestroyedByThePilotEndsItsWaveAndTheLevel
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
         fs::create_directories(save);
         ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 10);  // level 11
+        engine::Prefs::SetInt("highestSavedLevel", 10);   // level 11
+        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
         ASSERT_TRUE(engine::Prefs::Save());
         engine::Prefs::Close();
         F::PlayerData::_data.clear();
         F::GameData::bodyCount = 0;
 
         engine::Options o;
+        o.scene = "Play";
         o.headless = true;
         o.dataDir = data.string();
         o.saveDir = save.string();

@@ -141,7 +141,8 @@ TEST_P(BeamShipWaveTest, LevelThreesFrameworkWaveIsClearedByTheBeam) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
         fs::create_directories(save);
         ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 2);  // level 3
+        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
+        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
         engine::Prefs::SetString("SelectedPlayer", selected);
         ASSERT_TRUE(engine::Prefs::Save());
         engine::Prefs::Close();
@@ -149,6 +150,7 @@ TEST_P(BeamShipWaveTest, LevelThreesFrameworkWaveIsClearedByTheBeam) {
         F::GameData::bodyCount = 0;
 
         engine::Options o;
+        o.scene = "Play";
         o.headless = true;
         o.dataDir = test::kGameData;
         o.saveDir = save.string();
@@ -175,4 +177,5 @@ TEST_P(BeamShipWaveTest, LevelThreesFrameworkWaveIsClearedByTheBeam) {
 
 INSTANTIATE_TEST_SUITE_P(FrameworkWaveTest, BeamShipWaveTest,
                          ::testing::Values(std::make_pair("Player6", "Ship6 Lancer"),
-                                           std::make_pair("Player7", "Ship7 Wraith")));
+                                           std::make_pair("Player7", "Ship7 Wraith")),
+                         [](const auto& info) { return std::string(info.param.first); });
