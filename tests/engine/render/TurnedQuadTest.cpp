@@ -36,6 +36,14 @@ PixelBuffer MarkedImage(int w, int h) {
     return px;
 }
 
+// The image inside a clear margin of `margin` pixels, as one part of a sheet.
+PixelBuffer InMargin(const PixelBuffer& image, int margin) {
+    PixelBuffer px(image.width + 2 * margin, image.height + 2 * margin);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.At(0, y), image.pitch(), px.At(margin, y + margin));
+    return px;
+}
+
 // The same image as SVG, natural size w × h.
 std::string MarkedSvg(int w, int h) {
     const int mark = std::min(w, h) / 4;
@@ -77,10 +85,10 @@ Found Measure(const PixelBuffer& px) {
     return f;
 }
 
-// Draws the image of w × h pixels, turned by `degrees` (anticlockwise on screen) about the
-// frame's centre, drawn at `scale` pixels per image pixel.
-PixelBuffer DrawTurned(OffscreenBackend& backend, const TextureSource& texture, float w, float h,
-                       float degrees) {
+// Draws `uv` of the texture as a w × h box turned by `degrees` (anticlockwise on screen)
+// about the frame's centre.
+PixelBuffer DrawTurned(OffscreenBackend& backend, const TextureSource& texture, const UvRect& uv, float w,
+                       float h, float degrees) {
     const float a = glm::radians(degrees);
     const Vector2 x(std::cos(a), std::sin(a)), y(-std::sin(a), std::cos(a));
     const Vector2 c(kFrame / 2.f, kFrame / 2.f);
@@ -88,7 +96,7 @@ PixelBuffer DrawTurned(OffscreenBackend& backend, const TextureSource& texture, 
                                 c + x * (w / 2) + y * (h / 2), c - x * (w / 2) + y * (h / 2)};
     DrawList list;
     list.Reset(kFrame, kFrame);
-    list.AddQuad({&texture, SpriteMaterial::Default}, corners, UvRect{}, Color32{});
+    list.AddQuad({&texture, SpriteMaterial::Default}, corners, uv, Color32{});
     backend.BeginFrame({0, 0, 0, 1}, {0, 0, kFrame, kFrame});
     backend.Submit(list);
     return backend.ReadPixels();
@@ -102,10 +110,16 @@ TEST(TurnedQuadTest, SoftwareRendererDrawsNonSquareArtAtEveryAngleWhereItsCorner
         int width, height;
         bool vector;
         float scale;  // drawn pixels per image pixel
+        int margin;   // > 0: the image is part of a sheet, so never a turned copy
     } arts[] = {
-        {"large raster (triangles)", 96, 48, false, 1},  {"small raster (turned copies)", 48, 24, false, 1},
-        {"large raster, tall", 48, 96, false, 1},        {"vector art at its size", 160, 120, true, 1},
-        {"vector art drawn larger", 80, 60, true, 1.5f}, {"vector art drawn smaller", 160, 120, true, 0.75f},
+        {"small raster", 48, 24, false, 1, 0},
+        {"large raster", 96, 48, false, 1, 0},
+        {"large raster, tall", 48, 96, false, 1, 0},
+        {"large raster, part of a sheet", 96, 48, false, 1, 4},
+        {"small raster, part of a sheet", 48, 24, false, 1, 4},
+        {"vector art at its size", 160, 120, true, 1, 0},
+        {"vector art drawn larger", 80, 60, true, 1.5f, 0},
+        {"vector art drawn smaller", 160, 120, true, 0.75f, 0},
     };
     const float angles[] = {0, 90, -90, 180, 270, 45, -80};
     for (const Art& art : arts) {
@@ -114,14 +128,19 @@ TEST(TurnedQuadTest, SoftwareRendererDrawsNonSquareArtAtEveryAngleWhereItsCorner
         std::string error;
         std::shared_ptr<TextureSource> texture =
             art.vector ? TextureSource::FromSvg(art.name, MarkedSvg(art.width, art.height), error)
-                       : TextureSource::FromPixels(art.name, MarkedImage(art.width, art.height));
+                       : TextureSource::FromPixels(art.name,
+                                                   InMargin(MarkedImage(art.width, art.height), art.margin));
         ASSERT_TRUE(texture) << error;
+        const float sheetW = static_cast<float>(art.width + 2 * art.margin),
+                    sheetH = static_cast<float>(art.height + 2 * art.margin);
+        const UvRect uv{art.margin / sheetW, art.margin / sheetH, 1 - art.margin / sheetW,
+                        1 - art.margin / sheetH};
         const float w = art.width * art.scale, h = art.height * art.scale;
         const float mark = std::min(art.width, art.height) / 4 * art.scale;
         for (float degrees : angles) {
             // Twice, so vector art is drawn from the texture made at its settled size.
-            DrawTurned(backend, *texture, w, h, degrees);
-            const Found f = Measure(DrawTurned(backend, *texture, w, h, degrees));
+            DrawTurned(backend, *texture, uv, w, h, degrees);
+            const Found f = Measure(DrawTurned(backend, *texture, uv, w, h, degrees));
             const std::string at = fmt::format("{} at {}°", art.name, degrees);
             const float a = glm::radians(degrees);
             const Vector2 x(std::cos(a), std::sin(a)), y(-std::sin(a), std::cos(a));
