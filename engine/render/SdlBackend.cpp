@@ -230,10 +230,15 @@ bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source,
     const bool quarter = Near(e1.x, 0) || Near(e1.y, 0);
     if (!textures_.GetTurned(source, step, quarter, turned)) return false;
     // The drawn size over the size turned, the same both ways for the art this serves.
-    const float scale =
-        0.5f * (l1 / static_cast<float>(turned.baseWidth) + l2 / static_cast<float>(turned.baseHeight));
+    // The drawn size over the size turned: a quarter turn keeps each side's own scale (the
+    // image's width runs up the frame), other turns take their mean, the same both ways
+    // for the small art they serve.
+    const float sx = l1 / static_cast<float>(turned.baseWidth),
+                sy = l2 / static_cast<float>(turned.baseHeight);
+    const float across = quarter && Near(e1.x, 0) ? sy : 0.5f * (sx + sy);
+    const float down = quarter && Near(e1.x, 0) ? sx : 0.5f * (sx + sy);
     const Vector2 centre = (q[0].position + q[2].position) * 0.5f;
-    const float w = Snap(turned.width * scale, turned.width), h = Snap(turned.height * scale, turned.height);
+    const float w = Snap(turned.width * across, turned.width), h = Snap(turned.height * down, turned.height);
     dst = {std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
     return true;
 }

@@ -109,12 +109,14 @@ TEST(TurnedQuadTest, SoftwareRendererDrawsNonSquareArtAtEveryAngleWhereItsCorner
         const char* name;
         int width, height;
         bool vector;
-        float scale;  // drawn pixels per image pixel
-        int margin;   // > 0: the image is part of a sheet, so never a turned copy
+        float scale;        // drawn pixels per image pixel
+        int margin;         // > 0: the image is part of a sheet, so never a turned copy
+        float stretch = 1;  // the height drawn that much more
     } arts[] = {
         {"small raster", 48, 24, false, 1, 0},
         {"large raster", 96, 48, false, 1, 0},
         {"large raster, tall", 48, 96, false, 1, 0},
+        {"large raster, stretched", 96, 48, false, 1, 0, 1.5f},
         {"large raster, part of a sheet", 96, 48, false, 1, 4},
         {"small raster, part of a sheet", 48, 24, false, 1, 4},
         {"vector art at its size", 160, 120, true, 1, 0},
@@ -135,7 +137,7 @@ TEST(TurnedQuadTest, SoftwareRendererDrawsNonSquareArtAtEveryAngleWhereItsCorner
                     sheetH = static_cast<float>(art.height + 2 * art.margin);
         const UvRect uv{art.margin / sheetW, art.margin / sheetH, 1 - art.margin / sheetW,
                         1 - art.margin / sheetH};
-        const float w = art.width * art.scale, h = art.height * art.scale;
+        const float w = art.width * art.scale, h = art.height * art.scale * art.stretch;
         const float mark = std::min(art.width, art.height) / 4 * art.scale;
         for (float degrees : angles) {
             // Twice, so vector art is drawn from the texture made at its settled size.
@@ -150,8 +152,9 @@ TEST(TurnedQuadTest, SoftwareRendererDrawsNonSquareArtAtEveryAngleWhereItsCorner
             EXPECT_NEAR(f.right - f.left + 1, boxW, 2.5f) << at << ": width drawn";
             EXPECT_NEAR(f.bottom - f.top + 1, boxH, 2.5f) << at << ": height drawn";
             EXPECT_NEAR((f.left + f.right + 1) / 2.f, c.x, 1.5f) << at << ": centre x";
-            const Vector2 red = c - x * (w / 2 - mark / 2) + y * (h / 2 - mark / 2);
-            const Vector2 green = c + x * (w / 2 - mark / 2) + y * (h / 2 - mark / 2);
+            const float markH = mark * art.stretch;
+            const Vector2 red = c - x * (w / 2 - mark / 2) + y * (h / 2 - markH / 2);
+            const Vector2 green = c + x * (w / 2 - mark / 2) + y * (h / 2 - markH / 2);
             EXPECT_LT(glm::length(f.red - red), 2.f) << at << ": top-left corner at " << f.red.x << ","
                                                      << f.red.y << ", not " << red.x << "," << red.y;
             EXPECT_LT(glm::length(f.green - green), 2.f)
