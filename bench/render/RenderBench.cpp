@@ -6,6 +6,8 @@
 //   scaled    the same, each at its own scale: stretched copies
 //   rotated   the same, each turned: the triangle path
 //   raster    5,000 sprites of 64×64 raster art drawn at about half size: stretched copies
+//   large     100 sprites of 160×120 vector art, upright, turned a quarter either way
+//             or turned 80°: copies, or the triangle path
 //   particles 3,000 particles of one effect, turned at random or not
 //   text      200 world-text labels of 12 characters
 
@@ -33,6 +35,7 @@ namespace {
 constexpr int kSprites = 5000;
 constexpr int kTextures = 4;
 constexpr int kScatteredOrders = 16;
+constexpr int kLargeSprites = 100;
 constexpr int kParticles = 3000;
 constexpr int kLabels = 200;
 
@@ -132,6 +135,36 @@ void BM_SpritesNull(benchmark::State& state) {
     RunSprites(state, std::make_unique<NullBackend>(540, 960));
 }
 
+// kLargeSprites sprites of 160×120 art (a boss) drawn at its size, all turned by the
+// same angle.
+void RunLarge(benchmark::State& state, std::unique_ptr<RenderBackend> backend) {
+    World world;
+    world.CreateScene("Bench", 0);
+    Random::InitState(3);
+    AddCamera();
+    std::string error;
+    const std::string doc =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"120\">"
+        "<polygon points=\"0,0 160,60 0,120\" fill=\"#c04040\"/><circle cx=\"40\" cy=\"60\" r=\"30\" "
+        "fill=\"#e0e0e0\"/></svg>";
+    auto sprite = Sprite::Create(TextureSource::FromSvg("boss", doc, error), "boss", {}, {0.5f, 0.5f}, 60);
+    for (int i = 0; i < kLargeSprites; ++i) {
+        GameObject* go = GameObject::Create("Boss");
+        go->transform()->SetPosition(RandomPoint());
+        go->transform()->SetEulerAngles({0, 0, static_cast<float>(state.range(0))});
+        go->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+    }
+    RenderSystem render(std::move(backend));
+    render.Render();
+    render.Render();
+    for (auto _ : state) render.Render();
+    Report(state, render);
+}
+
+void BM_LargeSoftware(benchmark::State& state) {
+    RunLarge(state, std::make_unique<OffscreenBackend>(540, 960));
+}
+
 // One looping effect holding kParticles particles of the game's spark size.
 void RunParticles(benchmark::State& state, std::unique_ptr<RenderBackend> backend) {
     World world;
@@ -203,6 +236,13 @@ BENCHMARK(BM_SpritesSoftware)
 BENCHMARK(BM_SpritesNull)
     ->ArgNames({"scattered", "path"})
     ->ArgsProduct({{0}, {0, 2}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeSoftware)
+    ->ArgName("degrees")
+    ->Args({0})
+    ->Args({90})
+    ->Args({-90})
+    ->Args({80})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParticlesSoftware)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParticlesNull)->ArgName("turned")->Arg(1)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,14 @@ int TopLeftCorner(const DrawVertex* v) {
     return best;
 }
 
+// True when the texture's u runs straight up or down the frame: textured art turned by a
+// quarter turn, whose corners still make an upright box.
+bool QuarterTurned(const DrawVertex* v) {
+    const float alongFirst = std::fabs(v[1].uv.x - v[0].uv.x), alongLast = std::fabs(v[3].uv.x - v[0].uv.x);
+    const Vector2 side = (alongFirst >= alongLast ? v[1].position : v[3].position) - v[0].position;
+    return std::fabs(side.x) < 1e-3f && std::fabs(side.y) >= 1e-3f;
+}
+
 }  // namespace
 
 Color32 Color32::From(const Color& c) {
@@ -67,11 +75,16 @@ void DrawList::AddQuad(const DrawBrush& brush, const Vector2 (&corners)[4], cons
     for (int i = 0; i < 4; ++i) vertices_.push_back(MakeVertex(corners[i], colors[i], uvs[i]));
     // SDL's software renderer copies a quad as one blit only when its two triangles share
     // the top-left to bottom-right diagonal, named top-left last in the first triangle
-    // and bottom-right first; any other split is rasterised triangle by triangle.
-    const uint32_t tl = static_cast<uint32_t>(TopLeftCorner(&vertices_[vertices_.size() - 4]));
-    const uint32_t br = (tl + 2) % 4;
-    const uint32_t quad[6] = {br, (tl + 1) % 4, tl, tl, (tl + 3) % 4, br};
-    for (uint32_t i : quad) indices_.push_back(base + i);
+    // and bottom-right first; any other split is rasterised triangle by triangle. The
+    // copy can mirror but not turn: art turned a quarter would come out squashed into its
+    // box and the wrong way round, so that is split along the other diagonal.
+    const DrawVertex* q = &vertices_[vertices_.size() - 4];
+    const uint32_t tl = static_cast<uint32_t>(TopLeftCorner(q));
+    const uint32_t after = (tl + 1) % 4, br = (tl + 2) % 4, before = (tl + 3) % 4;
+    const bool copyable = !brush.texture || !QuarterTurned(q);
+    const uint32_t blit[6] = {br, after, tl, tl, before, br};
+    const uint32_t split[6] = {after, br, before, before, tl, after};
+    for (uint32_t i : copyable ? blit : split) indices_.push_back(base + i);
     c.vertexCount += 4;
     c.indexCount += 6;
     if (brush.texture && brush.texture->scalable()) RecordDemand(brush.texture, corners, uvs, 0, 1, 3);

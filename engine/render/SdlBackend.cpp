@@ -212,8 +212,9 @@ int SdlBackend::DrawGeometry(const DrawVertex* first, const DrawList& list, cons
 
 // A turned quad of a whole small texture, not mirrored, as a copy of the texture turned
 // to the nearest of SdlTextureCache::kTurnSteps angles (5.6° apart): small art such as
-// particles, which SDL's triangles would fill several times slower. False when it is not
-// such a quad.
+// particles, which SDL's triangles would fill several times slower. Art of any size
+// turned exactly a quarter is such a copy too, as that turn loses nothing. False when it
+// is not such a quad.
 bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source,
                               SdlTextureCache::Turned& turned, SDL_FRect& dst) {
     const Vector2 e1 = q[1].position - q[0].position, e2 = q[3].position - q[0].position;
@@ -226,12 +227,18 @@ bool SdlBackend::TurnedCopyOf(const DrawVertex* q, const TextureSource& source,
     constexpr float kStep = 6.2831853f / SdlTextureCache::kTurnSteps;
     int step = static_cast<int>(std::lround(std::atan2(e1.y, e1.x) / kStep)) % SdlTextureCache::kTurnSteps;
     if (step < 0) step += SdlTextureCache::kTurnSteps;
-    if (!textures_.GetTurned(source, step, turned)) return false;
+    const bool quarter = Near(e1.x, 0) || Near(e1.y, 0);
+    if (!textures_.GetTurned(source, step, quarter, turned)) return false;
     // The drawn size over the size turned, the same both ways for the art this serves.
-    const float scale =
-        0.5f * (l1 / static_cast<float>(turned.baseWidth) + l2 / static_cast<float>(turned.baseHeight));
+    // The drawn size over the size turned: a quarter turn keeps each side's own scale (the
+    // image's width runs up the frame), other turns take their mean, the same both ways
+    // for the small art they serve.
+    const float sx = l1 / static_cast<float>(turned.baseWidth),
+                sy = l2 / static_cast<float>(turned.baseHeight);
+    const float across = quarter && Near(e1.x, 0) ? sy : 0.5f * (sx + sy);
+    const float down = quarter && Near(e1.x, 0) ? sx : 0.5f * (sx + sy);
     const Vector2 centre = (q[0].position + q[2].position) * 0.5f;
-    const float w = Snap(turned.width * scale, turned.width), h = Snap(turned.height * scale, turned.height);
+    const float w = Snap(turned.width * across, turned.width), h = Snap(turned.height * down, turned.height);
     dst = {std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
     return true;
 }

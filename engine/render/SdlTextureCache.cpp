@@ -227,12 +227,13 @@ bool SdlTextureCache::MakeSilhouette(Variant& v, const TextureSource& source) {
     return v.silhouette != nullptr;
 }
 
-bool SdlTextureCache::GetTurned(const TextureSource& source, int step, Turned& out) {
+bool SdlTextureCache::GetTurned(const TextureSource& source, int step, bool exactQuarter, Turned& out) {
     auto it = entries_.find(source.id());
     if (it == entries_.end() || it->second.current < 0 || step < 0 || step >= kTurnSteps) return false;
     Entry& e = it->second;
     Variant& v = e.variants[static_cast<size_t>(e.current)];
-    if (!v.normal || v.width > kTurnLargest || v.height > kTurnLargest) return false;
+    const bool small = v.width <= kTurnLargest && v.height <= kTurnLargest;
+    if (!v.normal || !(small || (exactQuarter && step % (kTurnSteps / 4) == 0))) return false;
     Turned& t = v.turned[static_cast<size_t>(step)];
     if (!t.texture) {
         if (v.pixels.empty()) {

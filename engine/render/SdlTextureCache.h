@@ -55,8 +55,9 @@ public:
     // For a renderer that copies faster than it rasterises triangles: the texture last
     // returned for `source` by Get, turned by `step` of kTurnSteps steps of a full turn
     // (made on first use, kept with that size of the source), with the size of the texture
-    // it was turned from. False for art larger than kTurnLargest pixels a side and for
-    // silhouettes, which are drawn as triangles.
+    // it was turned from. False for silhouettes, which are drawn as triangles, and for art
+    // larger than kTurnLargest pixels a side, unless it is drawn turned by exactly a
+    // quarter turn (`exactQuarter`), which turns pixel for pixel.
     static constexpr int kTurnSteps = 64;
     static constexpr int kTurnLargest = 64;
     struct Turned {
@@ -64,7 +65,7 @@ public:
         int width = 0, height = 0;          // the turned texture
         int baseWidth = 0, baseHeight = 0;  // the texture it was turned from
     };
-    bool GetTurned(const TextureSource& source, int step, Turned& out);
+    bool GetTurned(const TextureSource& source, int step, bool exactQuarter, Turned& out);
     size_t size() const { return entries_.size(); }
     // Vector rasterisations made so far.
     int rasterisations() const { return rasterisations_; }

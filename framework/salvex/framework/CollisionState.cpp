@@ -152,7 +152,7 @@ void CollisionState::OnOutro() {
 
 // ---- contact -------------------------------------------------------------------------
 
-void CollisionState::Credit(const CollisionState& destroyed) const {
+void CollisionState::Credit(int32_t playerIndex, const CollisionState& destroyed) {
     T::PlayerData* player = T::PlayerData::Get(playerIndex);
     if (!player) return;
     player->scoreboard += destroyed.points();
@@ -175,12 +175,12 @@ void CollisionState::OnCollision(CollisionBase2D& collision) {
 
     if (a.indestructible()) {
         if (b.indestructible()) return;
-        if (a.playerIndex >= 0) a.Credit(b);
+        if (a.playerIndex >= 0) Credit(a.playerIndex, b);
         b.Kill();
         return;
     }
     if (b.indestructible()) {
-        if (b.playerIndex >= 0) b.Credit(a);
+        if (b.playerIndex >= 0) Credit(b.playerIndex, a);
         a.Kill();
         return;
     }
@@ -192,8 +192,8 @@ void CollisionState::OnCollision(CollisionBase2D& collision) {
     if (b.structuralIntegrity() > 0) b.Ghost();
     if (a.structuralIntegrity() > 0 || b.structuralIntegrity() > 0)
         CollisionAudio::Play(a.material(), b.material());
-    if (a.playerIndex >= 0 && b.structuralIntegrity() == 0) a.Credit(b);
-    if (b.playerIndex >= 0 && a.structuralIntegrity() == 0) b.Credit(a);
+    if (a.playerIndex >= 0 && b.structuralIntegrity() == 0) Credit(a.playerIndex, b);
+    if (b.playerIndex >= 0 && a.structuralIntegrity() == 0) Credit(b.playerIndex, a);
 }
 
 void CollisionState::Validate(DataChecker& check) const {

@@ -126,9 +126,11 @@ public:
     void OnCollision(CollisionBase2D& collision) override;
     void Validate(engine::DataChecker& check) const override;
 
+    // Credits `destroyed`'s points to player `playerIndex` (nothing without player data)
+    // and shows its message.
+    static void Credit(int32_t playerIndex, const CollisionState& destroyed);
+
 private:
-    // Credits `destroyed`'s points to this side's player and shows its message.
-    void Credit(const CollisionState& destroyed) const;
     void GenerateBoxCollider();
 };
 

@@ -3,11 +3,13 @@
 // object they keep (a copy of `prefab` under the ship, with its own structural
 // integrity) or, when that object exists, raises its integrity.
 
+#include "framework/salvex/framework/CollisionBase2D.h"
 #include "framework/salvex/framework/ScoreBaseRef.h"
 
 #include "engine/core/GameObject.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Quarnel::Salvex::Framework::HeldPickup {
 
@@ -31,5 +33,19 @@ enum class Result {
 // integrity, updated here.
 Result Apply(const Rules& rules, engine::Transform* ship, engine::Ref<engine::GameObject>& held,
              ScoreBaseRef& scoreBase);
+
+// The messages of a receiver: its messenger entries and texts for a new and a raised object.
+struct Messages {
+    const std::string& activatedId;
+    const std::string& reloadedId;
+    const std::string& activatedText;
+    const std::string& reloadedText;
+};
+
+// One contact of a receiver: when `other` is an item of `id`, applies it, shows the
+// activated or reloaded message with the integrity as a percentage of `rules.max`, and
+// uses the item up (unless Apply leaves it).
+void Take(CollisionBase2D& other, const std::string& id, const Rules& rules, const Messages& messages,
+          engine::Transform* ship, engine::Ref<engine::GameObject>& held, ScoreBaseRef& scoreBase);
 
 }  // namespace Quarnel::Salvex::Framework::HeldPickup

@@ -1,7 +1,6 @@
 #include "framework/salvex/framework/PickupShield.h"
 
 #include "framework/salvex/framework/HeldPickup.h"
-#include "framework/salvex/framework/PickupContact.h"
 #include "framework/salvex/framework/SceneTemplate.h"
 
 using namespace engine;
@@ -21,19 +20,10 @@ void PickupShield::Awake() {
 }
 
 void PickupShield::OnCollision(CollisionBase2D& collision) {
-    Pickup* item = PickupContact::Match(collision, id);
-    if (!item) return;
     const HeldPickup::Rules rules{prefab.get(), mode == Mode::straightToMax, increase, max, true};
-    const HeldPickup::Result result = HeldPickup::Apply(rules, transform(), _shield, _scoreBase);
-    if (result == HeldPickup::Result::Leave) return;
-    if (result != HeldPickup::Result::UsedUp) {
-        const bool activated = result == HeldPickup::Result::Activated;
-        PickupContact::Show(activated ? messengerSettings.activatedId : messengerSettings.reloadedId,
-                            PickupContact::Percent(activated ? activatedText : reloadedText, max,
-                                                   _scoreBase->structuralIntegrity()),
-                            item->transform()->position());
-    }
-    PickupContact::Consume(*item);
+    const HeldPickup::Messages messages{messengerSettings.activatedId, messengerSettings.reloadedId,
+                                        activatedText, reloadedText};
+    HeldPickup::Take(collision, id, rules, messages, transform(), _shield, _scoreBase);
 }
 
 }  // namespace Quarnel::Salvex::Framework

@@ -1,7 +1,6 @@
 #include "framework/salvex/framework/PickupWreckingBall.h"
 
 #include "framework/salvex/framework/HeldPickup.h"
-#include "framework/salvex/framework/PickupContact.h"
 #include "framework/salvex/framework/SceneTemplate.h"
 
 #include "engine/core/Time.h"
@@ -27,19 +26,10 @@ void PickupWreckingBall::Awake() {
 }
 
 void PickupWreckingBall::OnCollision(CollisionBase2D& collision) {
-    Pickup* item = PickupContact::Match(collision, id);
-    if (!item) return;
     const HeldPickup::Rules rules{prefab.get(), mode == Mode::straightToMax, increase, max, false};
-    const HeldPickup::Result result = HeldPickup::Apply(rules, transform(), _wreckingBall, _scoreBase);
-    if (result == HeldPickup::Result::Leave) return;
-    if (result != HeldPickup::Result::UsedUp) {
-        const bool activated = result == HeldPickup::Result::Activated;
-        PickupContact::Show(activated ? messengerSettings.activatedId : messengerSettings.reloadedId,
-                            PickupContact::Percent(activated ? activatedText : reloadedText, max,
-                                                   _scoreBase->structuralIntegrity()),
-                            item->transform()->position());
-    }
-    PickupContact::Consume(*item);
+    const HeldPickup::Messages messages{messengerSettings.activatedId, messengerSettings.reloadedId,
+                                        activatedText, reloadedText};
+    HeldPickup::Take(collision, id, rules, messages, transform(), _wreckingBall, _scoreBase);
 }
 
 void PickupWreckingBall::Update() {

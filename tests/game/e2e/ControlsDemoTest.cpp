@@ -2,7 +2,8 @@
 // played headless with its input script. Each of its five ships moves its own way: the
 // swiped one follows the drag up and to the right and turns towards it, the zig-zag one
 // turns, the WASD one goes right and up by its axes, the mouse one eases towards the held
-// pointer, and the rocket turns clockwise and thrusts off along its new nose.
+// pointer, and the rocket turns clockwise and thrusts off along its new nose. On its way
+// up the WASD ship flies through the speed item and keeps half as much speed again.
 
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
@@ -18,18 +19,25 @@ namespace {
 
 struct Pose {
     float x = 0, y = 0, angle = 0;
+    float speed = 0;  // its PlayerControls speed
 };
 
-std::map<std::string, Pose> Ships(const std::string& dump) {
+std::map<std::string, Pose> Ships(const std::string& dump, bool& speedItemLeft) {
     std::ifstream in(dump);
     const nlohmann::json d = nlohmann::json::parse(in);
     std::map<std::string, Pose> out;
+    speedItemLeft = false;
     for (const auto& scene : d.at("scenes"))
         for (const auto& o : scene.value("objects", nlohmann::json::array())) {
             const std::string name = o.value("name", "");
+            speedItemLeft |= name == "SpeedItem";
             if (name.size() < 4 || name.substr(name.size() - 4) != "Ship") continue;
-            out[name] = {o.at("position")[0].get<float>(), o.at("position")[1].get<float>(),
-                         o.at("rotation")[2].get<float>()};
+            Pose pose{o.at("position")[0].get<float>(), o.at("position")[1].get<float>(),
+                      o.at("rotation")[2].get<float>()};
+            for (const auto& c : o.at("components"))
+                if (c.value("type", "") == "Quarnel.Salvex.Framework.PlayerControls")
+                    pose.speed = c.at("speed");
+            out[name] = pose;
         }
     return out;
 }
@@ -48,7 +56,8 @@ TEST(ControlsDemoTest, EachShipOfTheDemoSceneMovesByItsModeFromTheScript) {
     o.dumpJson = (dir.root() / "dump.json").string();
     ASSERT_EQ(engine::Application::Run(o), 0);
 
-    const std::map<std::string, Pose> ships = Ships(o.dumpJson);
+    bool speedItemLeft = true;
+    const std::map<std::string, Pose> ships = Ships(o.dumpJson, speedItemLeft);
     ASSERT_EQ(ships.size(), 5u);
     // Each ship starts facing up (90 degrees); positions below are where the scene puts them.
     const Pose swipe = ships.at("SwipeShip"), zig = ships.at("ZigZagShip"), wasd = ships.at("WasdShip"),
@@ -62,6 +71,9 @@ TEST(ControlsDemoTest, EachShipOfTheDemoSceneMovesByItsModeFromTheScript) {
     EXPECT_GT(wasd.x, 0.5f);
     EXPECT_GT(wasd.y, -5 + 4);
     EXPECT_GT(wasd.y - (-5), wasd.x) << "W was held longer than D";
+    EXPECT_FALSE(speedItemLeft) << "the WASD ship took the speed item";
+    EXPECT_FLOAT_EQ(wasd.speed, 1.5f) << "one step of 0.5, not yet slowed down again";
+    EXPECT_FLOAT_EQ(zig.speed, 1) << "ships without a speed receiver keep their speed";
     // The pointer was held at pixel (420, 700): world (2.5, 3.67).
     EXPECT_NEAR(mouse.x, 2.5f, 0.1f);
     EXPECT_NEAR(mouse.y, 3.67f, 0.2f);

@@ -7,8 +7,8 @@
 #include "support/TempDir.h"
 
 #include "engine/app/Application.h"
-#include "engine/storage/Prefs.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "framework/tindral/framework/GameData.h"
 #include "framework/tindral/framework/PlayerData.h"
 
@@ -125,3 +126,56 @@ TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
     }
     EXPECT_TRUE(cleared) << "no seed let the sweep clear the framework wave";
 }
+
+// Ships 6 and 7 fire only a beam, the game's own; the beam's damage strip takes part in
+// the framework wave's contacts, so the same wave is cleared by the beam alone, with the
+// kills credited to player 0 as the bullets' are. Before, the mines and cruisers wrapped
+// around the screen until they rammed the ship.
+class BeamShipWaveTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(BeamShipWaveTest, LevelThreesFrameworkWaveIsClearedByTheBeam) {
+    const auto [selected, jet] = GetParam();
+    const test::TempDir dir;
+    bool cleared = false;
+    for (uint32_t seed = 1; seed <= 6 && !cleared; ++seed) {
+        const fs::path save = dir.root() / ("save" + std::to_string(seed));
+        fs::create_directories(save);
+        ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
+        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
+        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
+        engine::Prefs::SetString("SelectedPlayer", selected);
+        ASSERT_TRUE(engine::Prefs::Save());
+        engine::Prefs::Close();
+        F::PlayerData::_data.clear();
+        F::GameData::bodyCount = 0;
+
+        engine::Options o;
+        o.scene = "Play";
+        o.headless = true;
+        o.dataDir = test::kGameData;
+        o.saveDir = save.string();
+        o.inputFile = test::kGameData + "/input/sweep.json";
+        o.seed = seed;
+        o.seconds = 45;
+        o.dumpJson = (save / "dump.json").string();
+        engine::LogCapture log;
+        ASSERT_EQ(engine::Application::Run(o), 0);
+        ASSERT_EQ(log.Count(std::string("Current jet set to: ") + jet), 1) << "the beam ship flew";
+
+        const WaveOutcome outcome = Read(o.dumpJson);
+        if (outcome.gameOver) continue;
+        cleared = true;
+        EXPECT_GE(outcome.currentWave, 2) << "seed " << seed << ": the next wave came";
+        EXPECT_EQ(outcome.frameworkObjects, 0) << "seed " << seed;
+        ASSERT_NE(F::PlayerData::Get(0), nullptr);
+        EXPECT_GT(F::PlayerData::Get(0)->scoreboard, 0) << "seed " << seed << ": beam kills credit player 0";
+        EXPECT_GE(F::GameData::bodyCount, 1) << "seed " << seed;
+        EXPECT_EQ(F::GameData::progress, 0) << "seed " << seed << ": every spawn counted off";
+    }
+    EXPECT_TRUE(cleared) << "no seed let " << jet << " clear the framework wave";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameworkWaveTest, BeamShipWaveTest,
+                         ::testing::Values(std::make_pair("Player6", "Ship6 Lancer"),
+                                           std::make_pair("Player7", "Ship7 Wraith")),
+                         [](const auto& info) { return std::string(info.param.first); });

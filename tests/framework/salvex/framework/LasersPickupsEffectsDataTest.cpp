@@ -13,30 +13,12 @@ namespace {
 
 TEST(LasersPickupsEffectsDataTest, EveryTypeIsFoundByItsFullName) {
     const std::string s = "Quarnel::Salvex::Framework::";
-    for (const char* name : {"Laser",
-                             "LaserSpawner",
-                             "LaserTarget",
-                             "Nukeable",
-                             "Messenger",
-                             "TextEffect",
-                             "Pickup",
-                             "PickupAmmo",
-                             "PickupHealth",
-                             "PickupLaser",
-                             "PickupLife",
-                             "PickupNuke",
-                             "PickupShield",
-                             "PickupWreckingBall",
-                             "AlphaEffects",
-                             "MotionEffects",
-                             "AnimationLoop",
-                             "AnimationOnce",
-                             "AnimationPingPong",
-                             "AnimationPool",
-                             "IntroEffect",
-                             "SpriteToScreenSize",
-                             "TileCollider2D",
-                             "Trigger"})
+    for (const char* name :
+         {"Laser",         "LaserSpawner",  "LaserTarget",        "Nukeable",       "Messenger",
+          "TextEffect",    "Pickup",        "PickupAmmo",         "PickupHealth",   "PickupLaser",
+          "PickupLife",    "PickupNuke",    "PickupShield",       "PickupSpeed",    "PickupWreckingBall",
+          "AlphaEffects",  "MotionEffects", "AnimationLoop",      "AnimationOnce",  "AnimationPingPong",
+          "AnimationPool", "IntroEffect",   "SpriteToScreenSize", "TileCollider2D", "Trigger"})
         EXPECT_NE(engine::TypeRegistry::Find(s + name), nullptr) << name;
     for (const char* name : {"BulletSpawnerUI", "HealthBarUI", "StructuralIntegrityUI"})
         EXPECT_NE(engine::TypeRegistry::Find(std::string("Quarnel::Salvex::UI::") + name), nullptr) << name;
@@ -58,6 +40,10 @@ TEST(LasersPickupsEffectsDataTest, BadDataNamesTheFileAndTheJsonPath) {
          "expected one of increase, straightToMax"},
         {"a shield mode by number", s + R"(PickupShield", "mode": 2})", c0 + "/mode",
          "expected one of increase, straightToMax"},
+        {"a speed mode", s + R"(PickupSpeed", "mode": "toMax"})", c0 + "/mode",
+         "expected one of increase, straightToMax"},
+        {"a speed receiver on a ship without controls", s + R"(PickupSpeed"})", c0,
+         "no PlayerControls on the ship", true},
         {"an alpha mode", s + R"(AlphaEffects", "mode": 3})", c0 + "/mode",
          "expected one of PingPong, FadeOut, FadeIn"},
         {"a motion setting of the other mode",

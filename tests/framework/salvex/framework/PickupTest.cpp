@@ -1,6 +1,7 @@
 // Pickups: each receiver's step and straight-to-max modes with their caps and the
 // percentage in their messages, the guns' and the laser's dry message, the shield and the
-// orbiting wrecking ball, the nuke, and items that no receiver takes.
+// orbiting wrecking ball, the nuke, the speed and its slow-down, and items that no
+// receiver takes.
 
 #include "support/FrameworkWorld.h"
 
@@ -17,6 +18,7 @@
 #include "framework/salvex/framework/PickupLife.h"
 #include "framework/salvex/framework/PickupNuke.h"
 #include "framework/salvex/framework/PickupShield.h"
+#include "framework/salvex/framework/PickupSpeed.h"
 #include "framework/salvex/framework/PickupWreckingBall.h"
 
 #include "engine/core/Log.h"
@@ -293,6 +295,88 @@ TEST_F(PickupTest, TheNukeClearsTheNukeablesAndPlaysItsEffectAtTheOrigin) {
     EXPECT_EQ(probe->scale, 1);
     EXPECT_EQ(probe->order, 0);
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PickupTest, SpeedStepsWithItsCapOrGoesStraightToMax) {
+    using Mode = S::PickupSpeed::Mode;
+    struct Case {
+        Mode mode;
+        int max;
+        float before;
+        float after;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {Mode::increase, 3, 1, 1.5f, "Speed At 50%"},
+        {Mode::increase, 3, 2, 2.5f, "Speed At 83%"},
+        {Mode::increase, 3, 2.8f, 3, "Speed At 100%"},
+        {Mode::increase, 0, 5, 5.5f, "Speed At Infinity%"},  // no limit
+        {Mode::straightToMax, 3, 1, 3, "Speed At 100%"},
+        {Mode::straightToMax, 4, 6, 4, "Speed At 100%"},  // straight to max lowers a higher speed
+    };
+    auto* controls = ship->AddComponent<S::PlayerControls>();
+    controls->mode = S::PlayerControls::Mode::WASD;
+    for (const Case& c : cases) {
+        auto* r = Receiver<S::PickupSpeed>("Speed", [&](S::PickupSpeed& p) {
+            p.mode = c.mode;
+            p.max = c.max;
+        });
+        ASSERT_EQ(r->_playerControls.get(), controls) << "the ship's own controls";
+        controls->speed = c.before;
+        r->_sustain = 7;
+        messenger->queue.clear();
+        S::Pickup* item = Item("Speed");
+        r->OnCollision(*item);
+        EXPECT_FLOAT_EQ(controls->speed, c.after) << c.message;
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(r->_sustain, 0) << "the slow-down starts over";
+        EXPECT_TRUE(Used(item));
+        engine::DestroyImmediate(r);
+    }
+    engine::DestroyImmediate(controls);
+    messenger->queue.clear();
+    auto* without = Receiver<S::PickupSpeed>("Speed");
+    S::Pickup* item = Item("Speed");
+    without->OnCollision(*item);
+    EXPECT_FALSE(Used(item)) << "no controls to speed up: the item stays";
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PickupTest, SpeedSlowsDownStepByStepToItsFloor) {
+    auto* controls = ship->AddComponent<S::PlayerControls>();
+    controls->mode = S::PlayerControls::Mode::WASD;
+    auto* r = Receiver<S::PickupSpeed>("Speed", [](S::PickupSpeed& p) {
+        p.mode = S::PickupSpeed::Mode::straightToMax;
+        p.additionalSettings.autoDecrease = true;
+        p.additionalSettings.sustain = 0.51f;  // a step every 31 frames
+    });
+    for (auto& entry : messenger->messageSettings)
+        if (entry.id == "Generic") entry.sustain = 1000;  // every step's message stays queued
+    r->OnCollision(*Item("Speed"));
+    fw.Step();  // the item goes
+    messenger->queue.clear();
+    fw.Step(29);
+    EXPECT_FLOAT_EQ(controls->speed, 3) << "not before sustain has passed";
+    fw.Step();
+    EXPECT_FLOAT_EQ(controls->speed, 2.5f);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Speed at 83%"});
+
+    fw.Step(31 * 3);
+    EXPECT_FLOAT_EQ(controls->speed, 1) << "down to min";
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Speed at 83%", "Speed at 67%", "Speed at 50%", "Speed at 33%"}));
+    fw.Step(100);
+    EXPECT_EQ(Messages().size(), 4u) << "no steps at the floor";
+
+    controls->speed = 0.25f;
+    fw.Step();
+    EXPECT_FLOAT_EQ(controls->speed, 1) << "below the floor it is raised at once";
+    EXPECT_EQ(Messages().size(), 4u) << "without a message";
+
+    r->additionalSettings.autoDecrease = false;
+    controls->speed = 0.25f;
+    fw.Step(100);
+    EXPECT_FLOAT_EQ(controls->speed, 0.25f) << "without the slow-down nothing changes";
 }
 
 GameObject* HeldTemplate(bool withScoreBase = true) {
