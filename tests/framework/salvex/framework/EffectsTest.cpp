@@ -242,8 +242,7 @@ TEST_F(EffectsTest, TheIntroFlickerCannotBeHitUntilItEnds) {
     bullet->AddComponent<engine::BoxCollider2D>();
     auto* b = bullet->AddComponent<S::CollisionState>();
     b->group = "Player";
-    b->_structuralIntegrity = 1000;
-    b->_indestructible = true;
+    b->_structuralIntegrity = 1;  // one point a hit: the target outlives the hit that ends the flicker
     bullet->SetActive(true);
 
     fw.Step();  // suspended before its first frame
@@ -259,9 +258,8 @@ TEST_F(EffectsTest, TheIntroFlickerCannotBeHitUntilItEnds) {
     EXPECT_EQ(switches, 30);
     EXPECT_TRUE(sr->enabled()) << "the sprite is on again";
     EXPECT_NEAR(engine::Time::time(), 3.5f, 0.25f) << "30 switches, each once 0.1 s has passed";
-    Ref<GameObject> go = e->gameObject();
     fw.Step(2);
-    EXPECT_FALSE(go) << "hittable once the flicker is over";
+    EXPECT_EQ(base->structuralIntegrity(), 4) << "hittable once the flicker is over";
 
     S::IntroEffect* quick = Entering(0, {50, 0, 0});
     fw.Step();
