@@ -1,5 +1,6 @@
 # Starlance. `make run` builds and starts the game; `make test` builds and runs every
-# test. Both install missing Debian packages first.
+# test. Both install missing Debian packages first. `make web` builds the game for phone
+# browsers into build-web/, and `make serve-web` serves it on this machine's network.
 
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -8,8 +9,11 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_FLAGS ?=
+WEB_BUILD ?= build-web
+# WEB=0: make test leaves the web build out (its browser test then skips).
+WEB ?= 1
 
-.PHONY: all deps configure build run test bench perf validate asan fuzz clean format
+.PHONY: all deps configure build run test bench perf validate asan fuzz clean format web serve-web
 
 all: build
 
@@ -17,7 +21,8 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DSTARLANCE_WEB_BUILD_DIR=$(abspath $(WEB_BUILD)) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@ninja -C $(BUILD) -j $(JOBS)
@@ -26,6 +31,9 @@ run: build
 	$(BUILD)/starlance --data data $(ARGS)
 
 test: build
+ifneq ($(WEB),0)
+	@JOBS=$(JOBS) scripts/build-web --if-available $(WEB_BUILD)
+endif
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
@@ -41,7 +49,13 @@ validate: build
 	$(BUILD)/starlance --data data --validate
 
 asan:
-	@$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DSTARLANCE_SANITIZE=ON
+	@$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DSTARLANCE_SANITIZE=ON WEB=0
+
+web: deps
+	@JOBS=$(JOBS) scripts/build-web $(WEB_BUILD)
+
+serve-web:
+	@scripts/serve-web --dir $(WEB_BUILD) $(ARGS)
 
 # Fuzzes the data reader for FUZZ_SECONDS with libFuzzer (clang, ASan and UBSan), from a
 # corpus made of every scene and template in data/ and the saved inputs in fuzz/inputs.

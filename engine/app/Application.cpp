@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/BrowserHost.h"
 #include "engine/app/Session.h"
 #include "engine/core/Log.h"
 #include "engine/services/DeviceClock.h"
@@ -8,6 +9,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -33,8 +38,12 @@ int Application::Run(const Options& options) {
     RatingPrompt::BeginLaunch();
     current = options;
     Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(options);
+#else
     Session session(options);
     return session.Run();
+#endif
 }
 
 const Options& Application::options() { return current; }
@@ -47,7 +56,9 @@ void Application::SetUrlHandler(std::function<void(const std::string&)> handler)
 }
 
 RuntimePlatform Application::platform() {
-#if defined(__ANDROID__)
+#if defined(__EMSCRIPTEN__)
+    return RuntimePlatform::WebGLPlayer;
+#elif defined(__ANDROID__)
     return RuntimePlatform::Android;
 #elif defined(__APPLE__)
     return RuntimePlatform::OSXPlayer;
@@ -71,11 +82,17 @@ bool Application::OpenURL(const std::string& url) {
         Log::Info("Would open {}", url);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // A new tab that cannot reach back into the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, url.c_str());
+    return true;
+#else
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Cannot open {}: {}", url, SDL_GetError());
         return false;
     }
     return true;
+#endif
 }
 
 int Application::targetFrameRate() { return targetFps; }

@@ -8,7 +8,14 @@
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer = 13, WindowsPlayer = 2, OSXPlayer = 1, Android = 11, IPhonePlayer = 8 };
+enum class RuntimePlatform {
+    LinuxPlayer = 13,
+    WindowsPlayer = 2,
+    OSXPlayer = 1,
+    Android = 11,
+    IPhonePlayer = 8,
+    WebGLPlayer = 17
+};
 
 class Application {
 public:

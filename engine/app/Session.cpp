@@ -24,6 +24,7 @@
 #include "engine/scene/Validator.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CurlHttpClient.h"
+#include "engine/services/FetchHttpClient.h"
 #include "engine/services/ServiceOptions.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/SettingsFile.h"
@@ -78,6 +79,13 @@ Session::~Session() {
 }
 
 int Session::Run() {
+    if (const std::optional<int> early = Begin()) return *early;
+    while (Frame()) {
+    }
+    return End();
+}
+
+std::optional<int> Session::Begin() {
     world_ = std::make_unique<World>();
     world_->AddSystem(&scenes_);
     AssetCache::SetRoot(options_.dataDir);
@@ -98,7 +106,12 @@ int Session::Run() {
         Shutdown();
         return 1;
     }
-    Loop();
+    platform_->input.PlayStartEvents();
+    RestartFrameClock();
+    return std::nullopt;
+}
+
+int Session::End() {
     const bool screenshotWritten = ScreenshotWritten();
     const bool dumpWritten = Shutdown();
     return screenshotWritten && dumpWritten ? 0 : 1;
@@ -263,7 +276,11 @@ void Session::StartServices(const std::string& saveDir) {
     so.saveDir = saveDir;
     so.remoteConfigUrl = options_.remoteConfigUrl;
     so.ads = options_.ads;
+#ifdef __EMSCRIPTEN__
+    Http::SetClient(std::make_unique<FetchHttpClient>());
+#else
     Http::SetClient(std::make_unique<CurlHttpClient>());
+#endif
     Analytics::Open(saveDir, AnalyticsSettings::Load());
 }
 
@@ -315,35 +332,39 @@ bool Session::MaybeScreenshot() {
     return true;
 }
 
-void Session::Loop() {
+void Session::RestartFrameClock() {
+    lastFrameCounter_ = SDL_GetPerformanceCounter();
+}
+
+bool Session::Frame() {
+    if (Finished()) return false;
     Platform& p = *platform_;
-    const float fixedDt = 1.f / static_cast<float>(options_.headlessFps);
-    uint64_t last = SDL_GetPerformanceCounter();
-    p.input.PlayStartEvents();
-    while (!Finished()) {
-        float dt = fixedDt;
-        if (p.window) {
-            p.window->PumpEvents(p.input);
-            const uint64_t now = SDL_GetPerformanceCounter();
-            // A window that records or replays steps the game by whole frames of --fps,
-            // as a headless run does, so that its recording replays exactly.
-            if (!fixedFrames_)
-                dt = static_cast<float>(static_cast<double>(now - last) /
-                                        static_cast<double>(SDL_GetPerformanceFrequency()));
-            last = now;
-        }
-        for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
-        const bool drawOnce = MaybeScreenshot() && options_.headless;
-        if (drawOnce) world_->AddSystem(p.render.get());
-        world_->Step(dt);
-        if (drawOnce) world_->RemoveSystem(p.render.get());
-        if (p.window) {
-            if (fixedFrames_)
-                p.window->Pace(options_.headlessFps, false);
-            else
-                p.window->Pace(Application::targetFrameRate(), Application::vSync());
-        }
+    float dt = 1.f / static_cast<float>(options_.headlessFps);
+    if (p.window) {
+        p.window->PumpEvents(p.input);
+        const uint64_t now = SDL_GetPerformanceCounter();
+        // A window that records or replays steps the game by whole frames of --fps,
+        // as a headless run does, so that its recording replays exactly.
+        if (!fixedFrames_)
+            dt = static_cast<float>(static_cast<double>(now - lastFrameCounter_) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+        lastFrameCounter_ = now;
     }
+    for (AppEvent e : p.input.TakeAppEvents()) DeliverAppEvent(*world_, e);
+    const bool drawOnce = MaybeScreenshot() && options_.headless;
+    if (drawOnce) world_->AddSystem(p.render.get());
+    world_->Step(dt);
+    if (drawOnce) world_->RemoveSystem(p.render.get());
+#ifndef __EMSCRIPTEN__
+    // The browser paces the frames itself, one per display refresh.
+    if (p.window) {
+        if (fixedFrames_)
+            p.window->Pace(options_.headlessFps, false);
+        else
+            p.window->Pace(Application::targetFrameRate(), Application::vSync());
+    }
+#endif
+    return true;
 }
 
 bool Session::WriteDump() const {

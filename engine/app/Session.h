@@ -8,7 +8,9 @@
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -22,6 +24,19 @@ public:
     // Returns the process exit code.
     int Run();
 
+    // Run() in three parts, for a host that calls each frame itself (the browser):
+    // Begin() returns the exit code when the run ends before its first frame, nothing
+    // when frames follow; Frame() runs one and says whether more follow; End() shuts
+    // down and returns the exit code.
+    std::optional<int> Begin();
+    bool Frame();
+    int End();
+
+    World& world() { return *world_; }
+    // The next frame's delta starts from now: time the host held the frames back (a
+    // hidden browser tab) is not played.
+    void RestartFrameClock();
+
 private:
     bool Setup();
     void StartServices(const std::string& saveDir);
@@ -33,7 +48,6 @@ private:
     bool LoadStartScene();
     bool StartAutoplay();
     int Validate();
-    void Loop();
     bool Finished() const;
     // True when this frame is to be written to disk.
     bool MaybeScreenshot();
@@ -51,6 +65,7 @@ private:
     SceneManager scenes_;
     struct Platform;
     std::unique_ptr<Platform> platform_;
+    uint64_t lastFrameCounter_ = 0;
     int startScene_ = 0;
     uint32_t seed_ = 0;
     // Every frame lasts 1/--fps seconds of game time (headless, recording or replaying).

@@ -6,7 +6,33 @@
 
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+namespace {
+
+// Whether the window may be made at the screen's own pixel density. In the browser, a frame
+// drawn in software (no WebGL) goes onto the canvas pixel for pixel at the page's size: on
+// a high-density canvas it would fill only the top-left corner. Without WebGL the canvas
+// keeps the page's size instead (a softer picture, but all of it).
+bool CanDrawAtPixelDensity() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+               try {
+                   const c = document.createElement('canvas');
+                   return c.getContext('webgl2') || c.getContext('webgl') ? 1 : 0;
+               } catch (e) {
+                   return 0;
+               }
+           }) != 0;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -34,8 +60,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    if (CanDrawAtPixelDensity()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) {
         error = std::string("cannot open a window (") + SDL_GetError() + "). Run with --headless to play without one.";
         SDL_Quit();

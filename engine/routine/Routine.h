@@ -24,6 +24,12 @@ namespace engine {
 class Behaviour;
 struct RoutineTask;
 
+// Makes `next` the task's running coroutine, resumed by the scheduler as soon as the one
+// suspending now has returned to it: a nested routine starting, or ending back into its
+// parent. Not resumed from inside the suspending coroutine, which would need tail calls
+// (that WebAssembly in older browsers lacks) to keep the stack flat.
+void HandOver(RoutineTask* task, std::coroutine_handle<> next);
+
 class Routine {
 public:
     struct promise_type;
@@ -31,7 +37,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -63,11 +69,12 @@ public:
     struct NestedAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
+        // The scheduler resumes the child once the parent has suspended (see HandOver).
         template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+        void await_suspend(std::coroutine_handle<P> parent) noexcept {
             child.promise().task = parent.promise().task;
             child.promise().continuation = parent;
-            return child;
+            HandOver(parent.promise().task, child);
         }
         void await_resume() const noexcept {}
     };

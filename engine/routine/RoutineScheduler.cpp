@@ -54,14 +54,18 @@ WaitState RoutineHandle::MakeWait() const {
 }
 bool RoutineHandle::running() const { return id_ != 0 && World::Get().routines().IsRunning(id_); }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void HandOver(RoutineTask* task, std::coroutine_handle<> next) {
+    task->current = next;
+    task->handedOver = true;
+}
+
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation && !p.task->failed) {
-        p.task->current = p.continuation;
-        return p.continuation;
+        HandOver(p.task, p.continuation);
+        return;
     }
     p.task->done = true;
-    return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -109,6 +113,10 @@ void RoutineScheduler::Resume(RoutineTask& t) {
     t.wait = {};
     t.running = true;
     t.current.resume();
+    while (t.handedOver) {
+        t.handedOver = false;
+        t.current.resume();
+    }
     t.running = false;
     if (t.done || t.stopRequested) Finish(t);
 }

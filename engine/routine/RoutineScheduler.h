@@ -20,6 +20,7 @@ struct RoutineTask {
     Behaviour* owner = nullptr;
     Routine::Handle root;
     std::coroutine_handle<> current;
+    bool handedOver = false;  // `current` is to be resumed at once (HandOver)
     WaitState wait;
     bool running = false;
     bool done = false;

@@ -1,7 +1,12 @@
 #include "engine/services/HttpClient.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <curl/curl.h>
+#endif
 
 #include <cctype>
 
@@ -17,6 +22,37 @@ struct UrlParts {
     std::string scheme, host, error;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser's own address parser; writes "scheme\nhost" into `out`, empty when the text
+// is no address.
+// clang-format off
+EM_JS(void, ParseInBrowser, (const char* url, char* out, int size), {
+    let text = "";
+    try {
+        const parsed = new URL(UTF8ToString(url));
+        text = parsed.protocol.replace(/:$/, "") + "\n" + parsed.hostname;
+    } catch (e) {
+        text = "";
+    }
+    stringToUTF8(text, out, size);
+});
+// clang-format on
+
+UrlParts Parse(const std::string& url) {
+    UrlParts parts;
+    char text[512] = {};
+    ParseInBrowser(url.c_str(), text, sizeof text);
+    const std::string found = text;
+    const size_t cut = found.find('\n');
+    if (cut == std::string::npos) {
+        parts.error = "not a web address";
+        return parts;
+    }
+    parts.scheme = found.substr(0, cut);
+    parts.host = found.substr(cut + 1);
+    return parts;
+}
+#else
 UrlParts Parse(const std::string& url) {
     UrlParts parts;
     CURLU* u = curl_url();
@@ -37,6 +73,7 @@ UrlParts Parse(const std::string& url) {
     curl_url_cleanup(u);
     return parts;
 }
+#endif
 
 bool IsLoopback(const std::string& host) {
     return host == "localhost" || host.rfind("127.", 0) == 0 || host == "[::1]" || host == "::1";

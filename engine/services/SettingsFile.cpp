@@ -40,6 +40,8 @@ SettingsFile::SettingsFile(const std::string& relativePath, std::initializer_lis
     }
     doc_ = std::move(*doc);
     for (const auto& item : doc_.items()) {
+        // A named key, not a structured binding: clang 14 and the browser build's clang cannot
+        // capture those.
         const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
             Error("/" + key, "unknown setting");

@@ -1,5 +1,7 @@
 #include "engine/storage/FileLock.h"
 
+#include "engine/storage/BrowserStorage.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -74,6 +76,12 @@ FileLock::Outcome FileLock::TryTake(const std::filesystem::path& file, std::stri
         }
         close(fd);
         return error == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Failed;
+    }
+    // In a browser flock always succeeds: the other copies of the game are other tabs,
+    // and the page's lock on the save tells about them.
+    if (BrowserStorage::HeldByAnotherTab()) {
+        close(fd);
+        return Outcome::HeldElsewhere;
     }
     fd_ = fd;
     WriteHolder(fd_);

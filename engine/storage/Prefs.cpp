@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/BrowserStorage.h"
 #include "engine/storage/CorruptFile.h"
 #include "engine/storage/FileLock.h"
 #include "engine/storage/PrefsDatabase.h"
@@ -206,7 +207,12 @@ bool Prefs::Open(const std::string& filePath) {
     Close();
     PrefsState& s = State();
     SavingOff off;
-    s.database = OpenOwned(filePath, s.lock, off);
+    // A browser that keeps nothing for the page: a file would vanish with the tab.
+    const std::string refusal = BrowserStorage::Refusal();
+    if (refusal.empty())
+        s.database = OpenOwned(filePath, s.lock, off);
+    else
+        off = {refusal, false};
     if (!s.database) {
         if (off.readable) ReadWithoutSaving(filePath, s.table);
         s.savingOff = off.reason;
@@ -290,6 +296,7 @@ bool Prefs::Save() {
         return false;
     }
     s.table.MarkSaved();
+    if (s.database) BrowserStorage::Flush();
     return true;
 }
 
