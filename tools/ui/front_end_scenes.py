@@ -610,7 +610,8 @@ def tutorial():
          "dragFinger": "#Tutorial/Texts/DragFinger", "shootText": "#Tutorial/Texts/ShootText",
          "powerText": "#Tutorial/Texts/PowerText", "finishTxt": "#Tutorial/Texts/FinishText",
          "enemyWave1": "#Tutorial/Wave1", "enemyWave2": "#Tutorial/Wave2"}], "children": [
-        canvas("Texts", 5, [], texts + [finger]),
+        # Under the HUD's canvas, so the pause menu and the end panels cover the drill's texts.
+        canvas("Texts", -1, [], texts + [finger]),
         tutorial_wave("Wave1", "drone", [(-1.2, 4.2), (0, 5.2), (1.2, 4.2)]),
         tutorial_wave("Wave2", "fighter", [(-1.4, 5), (-0.5, 4), (0.5, 4), (1.4, 5)]),
     ]}

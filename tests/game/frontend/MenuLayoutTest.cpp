@@ -103,3 +103,21 @@ TEST(MenuLayoutTest, MenuControlsAreThumbSizedAndItsTextReadable) {
 TEST(MenuLayoutTest, TheGameplaySceneFrontEndIsThumbSizedAndItsTextReadable) {
     CheckScene(2, {"Tutorial", "SettingsCanvas", "HUD/LoaderUI"});
 }
+
+// The tutorial's texts stand under the HUD's canvas, so the pause menu and the end panels
+// (in the HUD) cover them instead of showing the drill through.
+TEST(MenuLayoutTest, TheTutorialsTextsStandUnderTheHud) {
+    test::GameWorld gw;
+    gw.LoadSceneAsItIs(2);
+    gw.Step();
+    const Canvas* tutorial = nullptr;
+    const Canvas* hud = nullptr;
+    for (Canvas* c : FindObjectsOfType<Canvas>(true)) {
+        const std::string path = PathOf(c->gameObject());
+        if (path == "Tutorial/Texts") tutorial = c;
+        if (path == "HUD") hud = c;
+    }
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_LT(tutorial->sortingOrder, hud->sortingOrder);
+}
