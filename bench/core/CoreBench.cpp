@@ -30,8 +30,12 @@ public:
 
 }  // namespace
 
-SL_REFLECT(Spinner) { t.Field("speed", &Spinner::speed); }
-SL_REFLECT(Payload) { t.Field("hp", &Payload::hp).Field("speed", &Payload::speed).Field("muzzle", &Payload::muzzle); }
+SL_REFLECT(Spinner) {
+    t.Field("speed", &Spinner::speed);
+}
+SL_REFLECT(Payload) {
+    t.Field("hp", &Payload::hp).Field("speed", &Payload::speed).Field("muzzle", &Payload::muzzle);
+}
 
 // One frame with N active behaviours, each with a trivial Update.
 static void BM_FrameWithBehaviours(benchmark::State& state) {
@@ -42,8 +46,8 @@ static void BM_FrameWithBehaviours(benchmark::State& state) {
     world.Step(1.f / 60.f);
     for (auto _ : state) world.Step(1.f / 60.f);
     state.counters["behaviours"] = n;
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -47,7 +47,9 @@ void ClearRegistries() {
 
 }  // namespace
 
-SL_REFLECT(Payload) { t.Field("hp", &Payload::hp).Field("speed", &Payload::speed).Field("muzzle", &Payload::muzzle); }
+SL_REFLECT(Payload) {
+    t.Field("hp", &Payload::hp).Field("speed", &Payload::speed).Field("muzzle", &Payload::muzzle);
+}
 
 // Take a copy from the pool, activate it, give it back by deactivating it.
 static void BM_PoolTakeAndReturn20(benchmark::State& state) {
@@ -95,7 +97,8 @@ static void BM_RegisterLookup1000(benchmark::State& state) {
     ClearRegistries();
     World world;
     world.CreateScene("Bench", 0);
-    for (int i = 0; i < 1000; ++i) GameObject::Create("Object " + std::to_string(i))->AddComponent<F::Register>();
+    for (int i = 0; i < 1000; ++i)
+        GameObject::Create("Object " + std::to_string(i))->AddComponent<F::Register>();
     const int at = static_cast<int>(state.range(0));
     const std::string name = at < 1000 ? "Object " + std::to_string(at) : "Nobody";
     for (auto _ : state) benchmark::DoNotOptimize(F::Register::GetGameObject(name));

@@ -46,11 +46,19 @@ int Application::Run(const Options& options) {
 #endif
 }
 
-const Options& Application::options() { return current; }
+const Options& Application::options() {
+    return current;
+}
 
-void Application::Quit() { quit = true; }
-bool Application::quitRequested() { return quit; }
-bool Application::isHeadless() { return headless; }
+void Application::Quit() {
+    quit = true;
+}
+bool Application::quitRequested() {
+    return quit;
+}
+bool Application::isHeadless() {
+    return headless;
+}
 void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
     urlHandler = std::move(handler);
 }
@@ -95,11 +103,23 @@ bool Application::OpenURL(const std::string& url) {
 #endif
 }
 
-int Application::targetFrameRate() { return targetFps; }
-void Application::SetTargetFrameRate(int fps) { targetFps = fps; }
-bool Application::vSync() { return vsyncCount > 0; }
-void Application::SetVSync(bool on) { vsyncCount = on ? 1 : 0; }
-int Application::vSyncCount() { return vsyncCount; }
-void Application::SetVSyncCount(int count) { vsyncCount = count < 0 ? 0 : count; }
+int Application::targetFrameRate() {
+    return targetFps;
+}
+void Application::SetTargetFrameRate(int fps) {
+    targetFps = fps;
+}
+bool Application::vSync() {
+    return vsyncCount > 0;
+}
+void Application::SetVSync(bool on) {
+    vsyncCount = on ? 1 : 0;
+}
+int Application::vSyncCount() {
+    return vsyncCount;
+}
+void Application::SetVSyncCount(int count) {
+    vsyncCount = count < 0 ? 0 : count;
+}
 
 }  // namespace engine

@@ -78,9 +78,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(Seconds(true));
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
-    CLI::Option* fps = app.add_option("--fps", o.headlessFps,
-                                      "Frames per second of a headless run, and of a window that records or replays")
-                           ->check(CLI::Range(1, 1000));
+    CLI::Option* fps =
+        app.add_option("--fps", o.headlessFps,
+                       "Frames per second of a headless run, and of a window that records or replays")
+            ->check(CLI::Range(1, 1000));
     app.add_flag("--verbose", o.verbose, "Print information lines too");
     app.add_option("--remote-config", o.remoteConfigUrl, "Fetch the remote configuration from URL")
         ->check([](const std::string& url) { return CheckAddress(url); });

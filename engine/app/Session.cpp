@@ -38,10 +38,10 @@
 
 #include <charconv>
 #include <cstdio>
-#include <random>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 
 namespace engine {
 
@@ -186,7 +186,8 @@ bool Session::Setup() {
     SeedRandom();
     fixedFrames_ = options_.headless || !options_.recordFile.empty() || p.playback.header().recording;
     // A replay asked for no length of its own ends where the recorded run ended.
-    if (!options_.frames && !options_.seconds && p.playback.endFrame()) options_.frames = *p.playback.endFrame();
+    if (!options_.frames && !options_.seconds && p.playback.endFrame())
+        options_.frames = *p.playback.endFrame();
     if (!options_.recordFile.empty()) {
         RecordingHeader run;
         run.fps = options_.headlessFps;
@@ -258,7 +259,8 @@ bool Session::StartAutoplay() {
     if (!options_.autoplay) return true;
     const TypeInfo* type = project_.autoplay.empty() ? nullptr : TypeRegistry::Find(project_.autoplay);
     if (!type) {
-        std::fprintf(stderr, "error: --autoplay: %s names no pilot component (\"autoplay\")\n", Project::kFile);
+        std::fprintf(stderr, "error: --autoplay: %s names no pilot component (\"autoplay\")\n",
+                     Project::kFile);
         return false;
     }
     GameObject* pilot = GameObject::Create(type->shortName());
@@ -297,7 +299,8 @@ int Session::ResolveScene(const std::string& scene) const {
 int Session::StartSceneIndex() const {
     if (options_.scene.empty()) return project_.startScene;
     const int index = ResolveScene(options_.scene);
-    if (index < 0) std::fprintf(stderr, "error: no scene '%s' in %s\n", options_.scene.c_str(), Project::kFile);
+    if (index < 0)
+        std::fprintf(stderr, "error: no scene '%s' in %s\n", options_.scene.c_str(), Project::kFile);
     return index;
 }
 

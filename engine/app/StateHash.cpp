@@ -21,9 +21,12 @@ size_t CountObjects(const Json& object) {
 
 std::string ValueText(const PrefValue& v) {
     switch (TypeOf(v)) {
-        case PrefType::Int: return std::to_string(std::get<int32_t>(v));
-        case PrefType::Float: return fmt::format("{}", std::get<float>(v));
-        case PrefType::String: return Json(std::get<std::string>(v)).dump();
+        case PrefType::Int:
+            return std::to_string(std::get<int32_t>(v));
+        case PrefType::Float:
+            return fmt::format("{}", std::get<float>(v));
+        case PrefType::String:
+            return Json(std::get<std::string>(v)).dump();
     }
     return {};
 }

@@ -52,8 +52,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     // makes sense when the caller asked for one of them by name.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                                      std::strcmp(driver, "evdev") == 0);
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 ||
+                                      std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0);
     if (invisible && !(asked && *asked)) {
         error = std::string("no display available (only SDL's '") + driver +
                 "' video driver could start). Run with --headless to play without a window.";
@@ -62,9 +62,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     if (CanDrawAtPixelDensity()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* w = SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* w =
+        SDL_CreateWindow("Starlance", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "). Run with --headless to play without one.";
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "). Run with --headless to play without one.";
         SDL_Quit();
         return nullptr;
     }
@@ -83,7 +85,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     const bool vsync = r && FramePacer::HasVSync(r);
     if (r && !vsync) SDL_RenderSetVSync(r, 0);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0) Log::Info("Renderer: {}{}", info.name, vsync ? " (vertical sync)" : "");
+    if (SDL_GetRendererInfo(r, &info) == 0)
+        Log::Info("Renderer: {}{}", info.name, vsync ? " (vertical sync)" : "");
     return std::unique_ptr<Window>(new Window(w, r, vsync));
 }
 
@@ -126,7 +129,8 @@ void Window::Pace(int targetFrameRate, bool vsync) {
     }
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const int refresh =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     pacer_.Wait(FramePacer::RateToHold(targetFrameRate, vsync, vsync_, refresh));
 }
 

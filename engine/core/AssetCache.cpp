@@ -22,7 +22,9 @@ void AssetCache::SetRoot(std::string dataDir) {
     Root() = std::move(dataDir);
 }
 
-const std::string& AssetCache::root() { return Root(); }
+const std::string& AssetCache::root() {
+    return Root();
+}
 
 std::string AssetCache::FullPath(const std::string& relativePath) {
     return Root() + "/" + relativePath;
@@ -61,7 +63,11 @@ std::shared_ptr<const void> AssetCache::Load(const std::string& path, const char
     return loaded;
 }
 
-void AssetCache::Clear() { Cache().clear(); }
-size_t AssetCache::size() { return Cache().size(); }
+void AssetCache::Clear() {
+    Cache().clear();
+}
+size_t AssetCache::size() {
+    return Cache().size();
+}
 
 }  // namespace engine

@@ -30,9 +30,12 @@ public:
     template <class T>
     static Asset<T> Load(const std::string& path, std::string* error = nullptr) {
         std::string err;
-        auto p = Load(path, T::kAssetKind, [](const std::string& full, std::string& e) {
-            return std::static_pointer_cast<const void>(T::LoadFromFile(full, e));
-        }, err);
+        auto p = Load(
+            path, T::kAssetKind,
+            [](const std::string& full, std::string& e) {
+                return std::static_pointer_cast<const void>(T::LoadFromFile(full, e));
+            },
+            err);
         if (error) *error = err;
         return Asset<T>{std::static_pointer_cast<const T>(p), path};
     }

@@ -11,16 +11,26 @@ TypeInfo& Component::StaticType() {
     return info;
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->CompareTag(t);
+}
 
 SL_REFLECT(Behaviour) {}
 
 Behaviour::~Behaviour() = default;
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject()->activeInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool e) {
     if (enabled_ == e) return;
@@ -40,18 +50,27 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return World::Get().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { World::Get().routines().Stop(handle.id()); }
-void Behaviour::StopAllRoutines() { World::Get().routines().StopAll(this); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    World::Get().routines().Stop(handle.id());
+}
+void Behaviour::StopAllRoutines() {
+    World::Get().routines().StopAll(this);
+}
 
 void Behaviour::Invoke(const std::string& n, std::function<void()> fn, float delay) {
     World::Get().routines().Invoke(this, n, std::move(fn), delay, 0.f);
 }
 
-void Behaviour::InvokeRepeating(const std::string& n, std::function<void()> fn, float delay, float repeatRate) {
+void Behaviour::InvokeRepeating(const std::string& n, std::function<void()> fn, float delay,
+                                float repeatRate) {
     World::Get().routines().Invoke(this, n, std::move(fn), delay, repeatRate);
 }
 
-void Behaviour::CancelInvoke(const std::string& n) { World::Get().routines().CancelInvoke(this, n); }
-bool Behaviour::IsInvoking(const std::string& n) const { return World::Get().routines().IsInvoking(this, n); }
+void Behaviour::CancelInvoke(const std::string& n) {
+    World::Get().routines().CancelInvoke(this, n);
+}
+bool Behaviour::IsInvoking(const std::string& n) const {
+    return World::Get().routines().IsInvoking(this, n);
+}
 
 }  // namespace engine

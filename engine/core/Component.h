@@ -97,7 +97,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;      // currently enabled and active: in the update list
+    bool live_ = false;       // currently enabled and active: in the update list
     int32_t listIndex_ = -1;  // position in the world's update list
     bool pendingStart_ = false;
 };

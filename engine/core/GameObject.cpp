@@ -20,7 +20,9 @@ GameObject* GameObject::Create(const std::string& name) {
     return w.NewObject(name, w.activeScene() ? w.activeScene() : w.CreateScene("Untitled"));
 }
 
-GameObject* GameObject::CreateDetached(const std::string& name) { return World::Get().NewObject(name, nullptr); }
+GameObject* GameObject::CreateDetached(const std::string& name) {
+    return World::Get().NewObject(name, nullptr);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -52,7 +54,8 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 }
 
 void GameObject::RemoveComponentNow(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
 }
 
@@ -61,15 +64,17 @@ GameObject* FindByPath(const std::string& path) {
     const size_t slash = path.find('/');
     const std::string first = path.substr(0, slash);
     GameObject* found = nullptr;
-    World::Get().ForEachObject([&](GameObject* go) {
-        if (found || go->transform()->parent() || go->name() != first) return;
-        if (slash == std::string::npos) {
-            found = go;
-            return;
-        }
-        Transform* t = go->transform()->Find(path.substr(slash + 1));
-        if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
-    }, false);
+    World::Get().ForEachObject(
+        [&](GameObject* go) {
+            if (found || go->transform()->parent() || go->name() != first) return;
+            if (slash == std::string::npos) {
+                found = go;
+                return;
+            }
+            Transform* t = go->transform()->Find(path.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+        },
+        false);
     return found;
 }
 }  // namespace
@@ -79,29 +84,39 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
         return FindByPath(nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath);
     }
     GameObject* found = nullptr;
-    World::Get().ForEachObject([&](GameObject* go) {
-        if (!found && go->name() == nameOrPath) found = go;
-    }, false);
+    World::Get().ForEachObject(
+        [&](GameObject* go) {
+            if (!found && go->name() == nameOrPath) found = go;
+        },
+        false);
     return found;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     GameObject* found = nullptr;
-    World::Get().ForEachObject([&](GameObject* go) {
-        if (!found && go->tag() == tag) found = go;
-    }, false);
+    World::Get().ForEachObject(
+        [&](GameObject* go) {
+            if (!found && go->tag() == tag) found = go;
+        },
+        false);
     return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    World::Get().ForEachObject([&](GameObject* go) {
-        if (go->tag() == tag) out.push_back(go);
-    }, false);
+    World::Get().ForEachObject(
+        [&](GameObject* go) {
+            if (go->tag() == tag) out.push_back(go);
+        },
+        false);
     return out;
 }
 
-void Destroy(Object* o, float delay) { World::Get().Destroy(o, delay); }
-void DestroyImmediate(Object* o) { World::Get().DestroyImmediate(o); }
+void Destroy(Object* o, float delay) {
+    World::Get().Destroy(o, delay);
+}
+void DestroyImmediate(Object* o) {
+    World::Get().DestroyImmediate(o);
+}
 
 }  // namespace engine

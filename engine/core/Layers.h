@@ -3,8 +3,8 @@
 // collision matrix by these numbers.
 
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace engine {

@@ -25,9 +25,12 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -39,11 +42,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     Console().log(ToSpd(level), message);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
+void Log::SetConsoleLevel(LogLevel level) {
+    Console().set_level(ToSpd(level));
+}
 
-bool Log::Printed(LogLevel level) { return Console().should_log(ToSpd(level)); }
+bool Log::Printed(LogLevel level) {
+    return Console().should_log(ToSpd(level));
+}
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& all = Captures();
@@ -56,7 +65,9 @@ bool LogCapture::Contains(std::string_view text, LogLevel level) const {
     });
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {

@@ -24,10 +24,14 @@ constexpr float kRad2Deg = 57.29577951308232f;
 // Rotation from Euler angles in degrees, applied z, then x, then y (the usual
 // game-engine order, so a 2D rotation is just the z angle).
 Quaternion QuaternionFromEuler(const Vector3& degrees);
-inline Quaternion QuaternionFromEuler(float x, float y, float z) { return QuaternionFromEuler({x, y, z}); }
+inline Quaternion QuaternionFromEuler(float x, float y, float z) {
+    return QuaternionFromEuler({x, y, z});
+}
 // Euler angles in degrees, each in [0, 360).
 Vector3 EulerFromQuaternion(const Quaternion& q);
-inline Quaternion IdentityQuaternion() { return Quaternion(1.f, 0.f, 0.f, 0.f); }
+inline Quaternion IdentityQuaternion() {
+    return Quaternion(1.f, 0.f, 0.f, 0.f);
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
@@ -48,8 +52,12 @@ struct Color {
     }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

@@ -42,7 +42,9 @@ void ObjectTable::Remove(ObjectHandle h) {
     freeSlots().push_back(h.slot);
 }
 
-size_t ObjectTable::LiveCount() { return entries().size() - 1 - freeSlots().size(); }
+size_t ObjectTable::LiveCount() {
+    return entries().size() - 1 - freeSlots().size();
+}
 
 namespace {
 uint64_t nextSerial = 1;
@@ -50,11 +52,14 @@ uint64_t nextSerial = 1;
 
 Object::Object() : handle_(ObjectTable::Add(this)), serial_(nextSerial++) {}
 
-Object::~Object() { ObjectTable::Remove(handle_); }
+Object::~Object() {
+    ObjectTable::Remove(handle_);
+}
 
 void ThrowDeadReference(const char* typeName) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status),
+                                                    std::free);
     if (status == 0 && readable) typeName = readable.get();
     throw DeadReferenceError(fmt::format("reference to a destroyed or missing {} was used", typeName));
 }

@@ -7,7 +7,9 @@ std::mt19937& Random::generator() {
     return g;
 }
 
-void Random::InitState(uint32_t seed) { generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    generator().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -20,6 +22,8 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(generator()()) / 4294967295.0);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 template <class T>
 std::string BindComponentRef(Ref<T>& out, GameObject* target, const std::string& componentName) {
     if constexpr (std::is_same_v<T, GameObject>) {
-        if (!componentName.empty()) return "a GameObject reference cannot name a component (':" + componentName + "')";
+        if (!componentName.empty())
+            return "a GameObject reference cannot name a component (':" + componentName + "')";
         out = Ref<T>(target);
         return "";
     } else {

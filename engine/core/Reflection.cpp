@@ -14,15 +14,23 @@ namespace engine {
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -145,10 +153,13 @@ void Codec<Color>::Read(Color& v, const Json& j, ReadContext& c, const std::stri
         return;
     }
     float f[4];
-    if (ReadFloats(f, 4, j, c, p, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]")) v = {f[0], f[1], f[2], f[3]};
+    if (ReadFloats(f, 4, j, c, p, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]"))
+        v = {f[0], f[1], f[2], f[3]};
 }
 
-Json Codec<Color>::Write(const Color& v, const WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+Json Codec<Color>::Write(const Color& v, const WriteContext&) {
+    return Json::array({v.r, v.g, v.b, v.a});
+}
 
 // ---- field sets ------------------------------------------------------------------
 
@@ -303,19 +314,29 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 
 const char* ArgKindName(ArgKind k) {
     switch (k) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "an integer";
-        case ArgKind::Float: return "a number";
-        case ArgKind::String: return "a string";
-        case ArgKind::Bool: return "a boolean";
-        case ArgKind::Object: return "an object reference";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "an integer";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Bool:
+            return "a boolean";
+        case ArgKind::Object:
+            return "an object reference";
     }
     return "?";
 }
 
-GameObject* ResolveBindingObject(ObjectHandle h) { return static_cast<GameObject*>(ObjectTable::Get(h)); }
+GameObject* ResolveBindingObject(ObjectHandle h) {
+    return static_cast<GameObject*>(ObjectTable::Get(h));
+}
 
-bool MethodBinding::Invoke() const { return InvokeWith({}); }
+bool MethodBinding::Invoke() const {
+    return InvokeWith({});
+}
 
 bool MethodBinding::InvokeWith(const BindingArg& dynamicArg) const {
     Component* c = target.get();
@@ -324,7 +345,8 @@ bool MethodBinding::InvokeWith(const BindingArg& dynamicArg) const {
         Log::Warning("Binding to {} not called: its target is gone", methodName);
         return false;
     }
-    const BindingArg& a = (arg.kind() == ArgKind::None && dynamicArg.kind() == method->arg) ? dynamicArg : arg;
+    const BindingArg& a =
+        (arg.kind() == ArgKind::None && dynamicArg.kind() == method->arg) ? dynamicArg : arg;
     if (a.kind() != method->arg) {
         Log::Warning("Binding to {} not called: it takes {}", methodName, ArgKindName(method->arg));
         return false;
@@ -340,7 +362,8 @@ bool MethodBinding::InvokeWith(const BindingArg& dynamicArg) const {
 namespace {
 bool ReadArg(BindingArg& out, ArgKind kind, const Json& j, ReadContext& c, const std::string& p) {
     switch (kind) {
-        case ArgKind::None: return true;
+        case ArgKind::None:
+            return true;
         case ArgKind::Int: {
             if (!j.is_number_integer()) return false;
             int n = 0;
@@ -362,7 +385,8 @@ bool ReadArg(BindingArg& out, ArgKind kind, const Json& j, ReadContext& c, const
             out.value = j.get<bool>();
             return true;
         case ArgKind::Object: {
-            if (!j.is_string() || j.get<std::string>().empty() || j.get<std::string>()[0] != '#') return false;
+            if (!j.is_string() || j.get<std::string>().empty() || j.get<std::string>()[0] != '#')
+                return false;
             out.value = ObjectHandle{};
             BindingArg* slot = &out;
             c.DeferReference({p, j.get<std::string>(), [slot](GameObject* go, const std::string&) {
@@ -378,14 +402,17 @@ bool ReadArg(BindingArg& out, ArgKind kind, const Json& j, ReadContext& c, const
 
 void Codec<MethodBinding>::Read(MethodBinding& v, const Json& j, ReadContext& c, const std::string& p) {
     v = {};
-    if (!j.is_object()) return ReadTypeError(c, p, "a binding {\"target\", \"component\", \"method\", \"arg\"}", j);
+    if (!j.is_object())
+        return ReadTypeError(c, p, "a binding {\"target\", \"component\", \"method\", \"arg\"}", j);
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg")
             c.Error(p + "/" + it.key(), "unknown field '" + it.key() + "'");
-    if (!j.contains("target") || !j["target"].is_string()) return c.Error(p + "/target", "a binding needs a target object");
+    if (!j.contains("target") || !j["target"].is_string())
+        return c.Error(p + "/target", "a binding needs a target object");
     if (!j.contains("component") || !j["component"].is_string())
         return c.Error(p + "/component", "a binding needs a component type");
-    if (!j.contains("method") || !j["method"].is_string()) return c.Error(p + "/method", "a binding needs a method");
+    if (!j.contains("method") || !j["method"].is_string())
+        return c.Error(p + "/method", "a binding needs a method");
 
     const std::string compName = j["component"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(compName);
@@ -393,16 +420,21 @@ void Codec<MethodBinding>::Read(MethodBinding& v, const Json& j, ReadContext& c,
     v.methodName = compName + "." + j["method"].get<std::string>();
     v.type = type;
     v.method = type->FindMethod(j["method"].get<std::string>());
-    if (!v.method) return c.Error(p + "/method", compName + " has no bindable method '" + j["method"].get<std::string>() + "'");
+    if (!v.method)
+        return c.Error(p + "/method",
+                       compName + " has no bindable method '" + j["method"].get<std::string>() + "'");
     if (j.contains("arg")) {
-        if (v.method->arg == ArgKind::None)
-            return c.Error(p + "/arg", v.methodName + " takes no argument");
+        if (v.method->arg == ArgKind::None) return c.Error(p + "/arg", v.methodName + " takes no argument");
         if (!ReadArg(v.arg, v.method->arg, j["arg"], c, p + "/arg"))
-            return c.Error(p + "/arg", v.methodName + " takes " + ArgKindName(v.method->arg) + ", got " + JsonTypeName(j["arg"]));
+            return c.Error(p + "/arg", v.methodName + " takes " + ArgKindName(v.method->arg) + ", got " +
+                                           JsonTypeName(j["arg"]));
     }
     MethodBinding* slot = &v;
-    c.DeferReference({p + "/target", j["target"].get<std::string>(), [slot, type, compName](GameObject* go, const std::string& comp) {
-                          if (!comp.empty()) return std::string("a binding target names an object; give the component in \"component\"");
+    c.DeferReference({p + "/target", j["target"].get<std::string>(),
+                      [slot, type, compName](GameObject* go, const std::string& comp) {
+                          if (!comp.empty())
+                              return std::string(
+                                  "a binding target names an object; give the component in \"component\"");
                           Component* found = go->GetComponent(*type);
                           if (!found) return "'" + go->name() + "' has no " + compName;
                           slot->target = Ref<Component>(found);
@@ -415,12 +447,23 @@ Json Codec<MethodBinding>::Write(const MethodBinding& v, const WriteContext& c) 
     o["target"] = c.Describe(v.target.get() ? v.target->gameObject() : nullptr, v.target.wasAssigned());
     o["method"] = v.methodName;
     switch (v.arg.kind()) {
-        case ArgKind::None: break;
-        case ArgKind::Int: o["arg"] = std::get<int>(v.arg.value); break;
-        case ArgKind::Float: o["arg"] = std::get<float>(v.arg.value); break;
-        case ArgKind::String: o["arg"] = std::get<std::string>(v.arg.value); break;
-        case ArgKind::Bool: o["arg"] = std::get<bool>(v.arg.value); break;
-        case ArgKind::Object: o["arg"] = c.Describe(ObjectTable::Get(std::get<ObjectHandle>(v.arg.value)), true); break;
+        case ArgKind::None:
+            break;
+        case ArgKind::Int:
+            o["arg"] = std::get<int>(v.arg.value);
+            break;
+        case ArgKind::Float:
+            o["arg"] = std::get<float>(v.arg.value);
+            break;
+        case ArgKind::String:
+            o["arg"] = std::get<std::string>(v.arg.value);
+            break;
+        case ArgKind::Bool:
+            o["arg"] = std::get<bool>(v.arg.value);
+            break;
+        case ArgKind::Object:
+            o["arg"] = c.Describe(ObjectTable::Get(std::get<ObjectHandle>(v.arg.value)), true);
+            break;
     }
     return o;
 }

@@ -102,7 +102,9 @@ template <class T>
 const ValueCodec& CodecFor() {
     static const ValueCodec codec{
         Codec<T>::Name(),
-        [](void* d, const Json& j, ReadContext& c, const std::string& p) { Codec<T>::Read(*static_cast<T*>(d), j, c, p); },
+        [](void* d, const Json& j, ReadContext& c, const std::string& p) {
+            Codec<T>::Read(*static_cast<T*>(d), j, c, p);
+        },
         [](const void* s, const WriteContext& c) { return Codec<T>::Write(*static_cast<const T*>(s), c); },
         [](void* d, const void* s, const CloneContext& c) {
             Codec<T>::Copy(*static_cast<T*>(d), *static_cast<const T*>(s), c);
@@ -217,13 +219,13 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     }
 };
 
-#define SL_ENUM(Enum, ...)                                                              \
-    template <>                                                                         \
-    struct engine::EnumNames<Enum> {                                                    \
-        static const std::vector<std::pair<const char*, int>>& Get() {                  \
-            static const std::vector<std::pair<const char*, int>> names{__VA_ARGS__};   \
-            return names;                                                               \
-        }                                                                               \
+#define SL_ENUM(Enum, ...)                                                            \
+    template <>                                                                       \
+    struct engine::EnumNames<Enum> {                                                  \
+        static const std::vector<std::pair<const char*, int>>& Get() {                \
+            static const std::vector<std::pair<const char*, int>> names{__VA_ARGS__}; \
+            return names;                                                             \
+        }                                                                             \
     };
 
 // Lists.
@@ -323,7 +325,8 @@ public:
     explicit StructBuilder(std::vector<FieldInfo>& f) : fields_(f) {}
     template <class T>
     StructBuilder& Field(const char* name, T S::*member) {
-        fields_.push_back({name, &CodecFor<T>(), [member](void* o) -> void* { return &(static_cast<S*>(o)->*member); }});
+        fields_.push_back(
+            {name, &CodecFor<T>(), [member](void* o) -> void* { return &(static_cast<S*>(o)->*member); }});
         return *this;
     }
 
@@ -353,21 +356,23 @@ struct Codec<S, std::void_t<decltype(StructFields<S>::Get())>> {
         StructFields<S>::Get().WriteObject(&v, o, c);
         return o;
     }
-    static void Copy(S& d, const S& s, const CloneContext& c) { StructFields<S>::Get().CopyObject(&d, &s, c); }
+    static void Copy(S& d, const S& s, const CloneContext& c) {
+        StructFields<S>::Get().CopyObject(&d, &s, c);
+    }
 };
 
 // Declares the field table of a settings struct; the body fills builder `t`.
 //   SL_STRUCT(CruiserSettings) { t.Field("speed", &CruiserSettings::speed); }
 // Use at namespace scope in a header (the table is built once, on first use).
-#define SL_STRUCT(S)                                                                           \
-    template <>                                                                                \
-    struct engine::StructFields<S> {                                                           \
-        static void Reflect(engine::StructBuilder<S>& t);                                      \
-        static const engine::FieldSet& Get() {                                                 \
+#define SL_STRUCT(S)                                                                                  \
+    template <>                                                                                       \
+    struct engine::StructFields<S> {                                                                  \
+        static void Reflect(engine::StructBuilder<S>& t);                                             \
+        static const engine::FieldSet& Get() {                                                        \
             static const engine::StructInfo<S> info([](engine::StructBuilder<S>& b) { Reflect(b); }); \
-            return info;                                                                       \
-        }                                                                                      \
-    };                                                                                         \
+            return info;                                                                              \
+        }                                                                                             \
+    };                                                                                                \
     inline void engine::StructFields<S>::Reflect([[maybe_unused]] engine::StructBuilder<S>& t)
 
 // ---------------------------------------------------------------------------------
@@ -433,12 +438,19 @@ private:
 template <class A>
 constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, GameObject*>) return ArgKind::Object;
-    else static_assert(sizeof(A) == 0, "bindable methods take no argument or an int, float, string, bool or GameObject*");
+    if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, GameObject*>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(A) == 0,
+                      "bindable methods take no argument or an int, float, string, bool or GameObject*");
 }
 
 GameObject* ResolveBindingObject(ObjectHandle h);
@@ -451,9 +463,8 @@ public:
     template <class T, class Owner>
     TypeBuilder& Field(const char* name, T Owner::*member) {
         static_assert(std::is_base_of_v<Owner, C>);
-        info_.fields_.push_back({name, &CodecFor<T>(), [member](void* o) -> void* {
-                                     return &(static_cast<C*>(o)->*member);
-                                 }});
+        info_.fields_.push_back(
+            {name, &CodecFor<T>(), [member](void* o) -> void* { return &(static_cast<C*>(o)->*member); }});
         return *this;
     }
 
@@ -532,22 +543,24 @@ private:
 #define SL_CONCAT(a, b) SL_CONCAT_INNER(a, b)
 
 // In the class body: declares the type table and the base class.
-#define SL_COMPONENT(Class, Base)                                                          \
-public:                                                                                    \
-    using Super = Base;                                                                    \
-    static ::engine::TypeInfo& StaticType();                                               \
-    const ::engine::TypeInfo& type() const override { return StaticType(); }               \
-                                                                                           \
+#define SL_COMPONENT(Class, Base)                     \
+public:                                               \
+    using Super = Base;                               \
+    static ::engine::TypeInfo& StaticType();          \
+    const ::engine::TypeInfo& type() const override { \
+        return StaticType();                          \
+    }                                                 \
+                                                      \
 private:
 
 // In one .cpp: defines the table; the following block fills builder `t`.
 #define SL_REFLECT(Class) SL_REFLECT_IMPL(Class, SL_CONCAT(slReflect_, __LINE__))
-#define SL_REFLECT_IMPL(Class, Fn)                                                          \
-    static void Fn(::engine::TypeBuilder<Class>& t);                                        \
-    ::engine::TypeInfo& Class::StaticType() {                                               \
-        static ::engine::TypeInfo& info = ::engine::TypeRegistry::Define<Class>(#Class, &Fn); \
-        return info;                                                                        \
-    }                                                                                       \
+#define SL_REFLECT_IMPL(Class, Fn)                                                                      \
+    static void Fn(::engine::TypeBuilder<Class>& t);                                                    \
+    ::engine::TypeInfo& Class::StaticType() {                                                           \
+        static ::engine::TypeInfo& info = ::engine::TypeRegistry::Define<Class>(#Class, &Fn);           \
+        return info;                                                                                    \
+    }                                                                                                   \
     [[maybe_unused]] static const ::engine::TypeInfo& SL_CONCAT(Fn, _registered) = Class::StaticType(); \
     static void Fn([[maybe_unused]] ::engine::TypeBuilder<Class>& t)
 

@@ -53,13 +53,17 @@ World& World::Get() {
     return *current;
 }
 
-bool World::Exists() { return current != nullptr; }
+bool World::Exists() {
+    return current != nullptr;
+}
 
 void World::AddSystem(WorldSystem* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
 
-void World::RemoveSystem(WorldSystem* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
+void World::RemoveSystem(WorldSystem* s) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
 
 // ---- calling behaviours ------------------------------------------------------------
 
@@ -72,13 +76,14 @@ void World::SafeCall(Behaviour* b, const char* what, const std::function<void()>
     }
 }
 
-#define SL_GUARDED(b, label, call)                                                                        \
-    do {                                                                                                    \
-        try {                                                                                               \
-            call;                                                                                           \
-        } catch (const std::exception& ex_) {                                                               \
-            Log::Error("{} of {} on '{}' failed: {}", label, (b)->type().shortName(), (b)->name(), ex_.what()); \
-        }                                                                                                   \
+#define SL_GUARDED(b, label, call)                                                                 \
+    do {                                                                                           \
+        try {                                                                                      \
+            call;                                                                                  \
+        } catch (const std::exception& ex_) {                                                      \
+            Log::Error("{} of {} on '{}' failed: {}", label, (b)->type().shortName(), (b)->name(), \
+                       ex_.what());                                                                \
+        }                                                                                          \
     } while (0)
 
 template <class Fn>
@@ -139,22 +144,26 @@ void World::Step(float realDelta) {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        CallAll("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); }, true);
+        CallAll(
+            "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); }, true);
         for (WorldSystem* s : systems_) s->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         ++steps;
     }
-    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, t.fixedDeltaTime);
+    if (steps == kMaxFixedStepsPerFrame)
+        fixedAccumulator_ = std::min<double>(fixedAccumulator_, t.fixedDeltaTime);
 
     // 2. input
     for (WorldSystem* s : systems_) s->PollInput();
     // 3. Start, Update
     RunStarts();
-    CallAll("Update", [](Behaviour* b) { b->Update(); }, true);
+    CallAll(
+        "Update", [](Behaviour* b) { b->Update(); }, true);
     // 4. routines, delayed calls
     routines_.ResumeFrame();
     // 5. LateUpdate
-    CallAll("LateUpdate", [](Behaviour* b) { b->LateUpdate(); }, true);
+    CallAll(
+        "LateUpdate", [](Behaviour* b) { b->LateUpdate(); }, true);
     // 6. tweens, render
     for (WorldSystem* s : systems_) s->AfterLateUpdate();
     for (WorldSystem* s : systems_) s->Render();
@@ -191,7 +200,8 @@ void World::EnableBehaviour(Behaviour* b) {
 void World::DisableBehaviour(Behaviour* b) {
     if (!b->live_) return;
     b->live_ = false;
-    if (b->listIndex_ >= 0 && static_cast<size_t>(b->listIndex_) < live_.size() && live_[b->listIndex_] == b) {
+    if (b->listIndex_ >= 0 && static_cast<size_t>(b->listIndex_) < live_.size() &&
+        live_[b->listIndex_] == b) {
         live_[b->listIndex_] = nullptr;
         liveHoles_ = true;
     }
@@ -233,7 +243,8 @@ void World::UpdateActivation(GameObject* go, bool parentActive) {
     for (ObjectHandle h : kids) {
         if (ObjectTable::Get(self) != go) return;
         auto* child = static_cast<GameObject*>(ObjectTable::Get(h));
-        if (child && child->transform_->parent_ == go->transform_) UpdateActivation(child, go->activeInHierarchy_);
+        if (child && child->transform_->parent_ == go->transform_)
+            UpdateActivation(child, go->activeInHierarchy_);
     }
 }
 
@@ -465,15 +476,18 @@ void World::DestroyComponentNow(Component* c) {
 // ---- application events ------------------------------------------------------------
 
 void World::BroadcastFocus(bool focused) {
-    CallAll("OnApplicationFocus", [focused](Behaviour* b) { b->OnApplicationFocus(focused); }, false);
+    CallAll(
+        "OnApplicationFocus", [focused](Behaviour* b) { b->OnApplicationFocus(focused); }, false);
 }
 
 void World::BroadcastPause(bool paused) {
-    CallAll("OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); }, false);
+    CallAll(
+        "OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); }, false);
 }
 
 void World::BroadcastQuit() {
-    CallAll("OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); }, false);
+    CallAll(
+        "OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); }, false);
 }
 
 }  // namespace engine

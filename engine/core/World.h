@@ -168,6 +168,8 @@ T* FindObjectOfType() {
     return all.empty() ? nullptr : all.front();
 }
 
-inline void DontDestroyOnLoad(GameObject* go) { World::Get().DontDestroyOnLoad(go); }
+inline void DontDestroyOnLoad(GameObject* go) {
+    World::Get().DontDestroyOnLoad(go);
+}
 
 }  // namespace engine

@@ -26,7 +26,8 @@ void DataReport::Warning(const std::string& file, const std::string& jsonPath, c
     Add({file, jsonPath.empty() ? "/" : jsonPath, message, true});
 }
 
-bool DataReport::Has(const std::string& file, const std::string& jsonPath, const std::string& messagePart) const {
+bool DataReport::Has(const std::string& file, const std::string& jsonPath,
+                     const std::string& messagePart) const {
     return std::any_of(issues_.begin(), issues_.end(), [&](const DataIssue& i) {
         return i.file == file && i.jsonPath == jsonPath && i.message.find(messagePart) != std::string::npos;
     });

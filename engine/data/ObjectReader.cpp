@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-const std::vector<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "position",
-                                              "rotation", "scale",   "components", "children", "template",
-                                              "overrides"};
+const std::vector<std::string> kObjectKeys = {"name",     "tag",      "layer",    "active",
+                                              "position", "rotation", "scale",    "components",
+                                              "children", "template", "overrides"};
 
 bool IsKnownObjectKey(const std::string& k) {
     for (const std::string& known : kObjectKeys)
@@ -30,7 +30,8 @@ void SplitReference(const std::string& text, std::string& objectPath, std::strin
 
 class Checker final : public DataChecker {
 public:
-    Checker(DataReport& r, const std::string& file, const std::string& path) : r_(r), file_(file), path_(path) {}
+    Checker(DataReport& r, const std::string& file, const std::string& path)
+        : r_(r), file_(file), path_(path) {}
     void Error(const std::string& m) override { r_.Error(file_, path_, m); }
     void Warning(const std::string& m) override { r_.Warning(file_, path_, m); }
 
@@ -54,7 +55,9 @@ void ObjectReader::Warning(const std::string& jsonPath, const std::string& messa
     report_.Warning(file_, jsonPath, message);
 }
 
-void ObjectReader::DeferReference(RefRequest request) { pending_.push_back(std::move(request)); }
+void ObjectReader::DeferReference(RefRequest request) {
+    pending_.push_back(std::move(request));
+}
 
 std::shared_ptr<const void> ObjectReader::LoadAsset(const std::string& jsonPath, const std::string& path,
                                                     const char* kind,
@@ -245,13 +248,16 @@ void ObjectReader::ReadObjectSettings(GameObject* go, const Json& j, const std::
 
 void ObjectReader::ReadComponent(GameObject* go, const Json& j, const std::string& path) {
     if (!j.is_object()) return ReadTypeError(*this, path, "a component object with a \"type\"", j);
-    if (!j.contains("type") || !j["type"].is_string()) return Error(path + "/type", "a component needs a \"type\"");
+    if (!j.contains("type") || !j["type"].is_string())
+        return Error(path + "/type", "a component needs a \"type\"");
     const std::string typeName = j["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) return Error(path + "/type", TypeRegistry::LookupError(typeName));
     if (type == &Transform::StaticType())
-        return Error(path + "/type", "every object has a Transform: set position, rotation and scale on the object");
-    if (!type->creatable()) return Error(path + "/type", "component type '" + typeName + "' cannot be created");
+        return Error(path + "/type",
+                     "every object has a Transform: set position, rotation and scale on the object");
+    if (!type->creatable())
+        return Error(path + "/type", "component type '" + typeName + "' cannot be created");
     Component* c = go->AddComponent(*type);
     if (!c) return Error(path + "/type", "component type '" + typeName + "' could not be added");
     ReadFields(c, j, path, true);

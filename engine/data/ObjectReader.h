@@ -65,8 +65,10 @@ public:
     void Error(const std::string& jsonPath, const std::string& message) override;
     void Warning(const std::string& jsonPath, const std::string& message) override;
     void DeferReference(RefRequest request) override;
-    std::shared_ptr<const void> LoadAsset(const std::string& jsonPath, const std::string& path, const char* kind,
-                                          std::shared_ptr<const void> (*load)(const std::string&, std::string&)) override;
+    std::shared_ptr<const void> LoadAsset(const std::string& jsonPath, const std::string& path,
+                                          const char* kind,
+                                          std::shared_ptr<const void> (*load)(const std::string&,
+                                                                              std::string&)) override;
 
     const std::string& file() const { return file_; }
 

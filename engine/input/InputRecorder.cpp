@@ -31,7 +31,9 @@ Json ToJson(const InputEvent& e) {
 
 }  // namespace
 
-InputRecorder::~InputRecorder() { Close(); }
+InputRecorder::~InputRecorder() {
+    Close();
+}
 
 bool InputRecorder::Open(const std::string& path, const RecordingHeader& run) {
     Close();

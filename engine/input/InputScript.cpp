@@ -301,7 +301,8 @@ int64_t ReadEnd(const Json& line, int64_t lastFrame) {
     CheckKeys(line, "", {"end"});
     const Json& end = line["end"];
     if (!end.is_number_integer() || end.get<int64_t>() < std::max<int64_t>(lastFrame, 0))
-        Fail("/end", fmt::format("expected the frame the run ended at, {} or later", std::max<int64_t>(lastFrame, 0)));
+        Fail("/end", fmt::format("expected the frame the run ended at, {} or later",
+                                 std::max<int64_t>(lastFrame, 0)));
     return end.get<int64_t>();
 }
 
@@ -375,8 +376,9 @@ bool ParseRecording(std::string_view text, const std::string& fileName, InputScr
     // A recorder that notes the frame rate also closes its file with {"end": N}: without
     // that line the file was cut off at a line's end, and what it holds is whole.
     if (reader && out.header.fps && !out.endFrame)
-        out.cutOff = fmt::format("{}: line {}: no closing {{\"end\": N}} line, cut off; playback ends after frame {}",
-                                 fileName, lineNumber, std::max<int64_t>(frame, 0));
+        out.cutOff =
+            fmt::format("{}: line {}: no closing {{\"end\": N}} line, cut off; playback ends after frame {}",
+                        fileName, lineNumber, std::max<int64_t>(frame, 0));
     return true;
 }
 

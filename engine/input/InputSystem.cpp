@@ -15,7 +15,9 @@ InputSystem* newest = nullptr;
 
 }  // namespace
 
-InputSystem* InputSystem::current() { return newest; }
+InputSystem* InputSystem::current() {
+    return newest;
+}
 
 InputSystem::InputSystem() {
     queued_.reserve(kExpectedEventsPerFrame);

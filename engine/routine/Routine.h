@@ -95,8 +95,8 @@ enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, EndOf
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;             // time to resume at (game or real)
-    int64_t suspendedFrame = 0;   // never resumed in the frame it suspended in
+    double until = 0;            // time to resume at (game or real)
+    int64_t suspendedFrame = 0;  // never resumed in the frame it suspended in
     std::function<bool()> predicate;
     uint64_t routineId = 0;
 };

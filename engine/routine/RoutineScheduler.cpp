@@ -29,14 +29,18 @@ WaitState Wait(WaitKind kind, double until = 0) {
 }
 }  // namespace
 
-WaitState NextFrame::MakeWait() const { return Wait(WaitKind::NextFrame); }
+WaitState NextFrame::MakeWait() const {
+    return Wait(WaitKind::NextFrame);
+}
 WaitState WaitForSeconds::MakeWait() const {
     return Wait(WaitKind::GameSeconds, Time::timeAsDouble() + seconds);
 }
 WaitState WaitForSecondsRealtime::MakeWait() const {
     return Wait(WaitKind::RealSeconds, Time::realtimeAsDouble() + seconds);
 }
-WaitState WaitForEndOfFrame::MakeWait() const { return Wait(WaitKind::EndOfFrame); }
+WaitState WaitForEndOfFrame::MakeWait() const {
+    return Wait(WaitKind::EndOfFrame);
+}
 WaitState WaitUntil::MakeWait() const {
     WaitState w = Wait(WaitKind::Until);
     w.predicate = predicate;
@@ -52,7 +56,9 @@ WaitState RoutineHandle::MakeWait() const {
     w.routineId = id_;
     return w;
 }
-bool RoutineHandle::running() const { return id_ != 0 && World::Get().routines().IsRunning(id_); }
+bool RoutineHandle::running() const {
+    return id_ != 0 && World::Get().routines().IsRunning(id_);
+}
 
 void HandOver(RoutineTask* task, std::coroutine_handle<> next) {
     task->current = next;
@@ -70,7 +76,8 @@ void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
 
 void Routine::promise_type::unhandled_exception() {
     task->failed = true;
-    const std::string who = task->owner ? task->owner->type().shortName() + " on '" + task->owner->name() + "'" : "?";
+    const std::string who =
+        task->owner ? task->owner->type().shortName() + " on '" + task->owner->name() + "'" : "?";
     try {
         throw;
     } catch (const std::exception& e) {
@@ -82,7 +89,9 @@ void Routine::promise_type::unhandled_exception() {
 
 // ---- scheduler --------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& t : tasks_)
@@ -132,8 +141,9 @@ void RoutineScheduler::Finish(RoutineTask& t) {
 
 void RoutineScheduler::Compact() {
     if (resuming_) return;  // the resume loops compact when they are done
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->done && !t->root; }),
-                 tasks_.end());
+    tasks_.erase(
+        std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->done && !t->root; }),
+        tasks_.end());
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
@@ -159,7 +169,9 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
     Compact();
 }
 
-bool RoutineScheduler::IsRunning(uint64_t id) const { return byId_.count(id) != 0; }
+bool RoutineScheduler::IsRunning(uint64_t id) const {
+    return byId_.count(id) != 0;
+}
 
 int RoutineScheduler::CountOf(const Behaviour* owner) const {
     return static_cast<int>(std::count_if(tasks_.begin(), tasks_.end(),
@@ -173,12 +185,18 @@ bool RoutineScheduler::Ready(const RoutineTask& t, bool endOfFrame) const {
     if (Time::frameCount() <= w.suspendedFrame) return false;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return Time::timeAsDouble() >= w.until - kTimeEpsilon;
-        case WaitKind::RealSeconds: return Time::realtimeAsDouble() >= w.until - kTimeEpsilon;
-        case WaitKind::Until: return w.predicate && w.predicate();
-        case WaitKind::Routine: return !IsRunning(w.routineId);
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return Time::timeAsDouble() >= w.until - kTimeEpsilon;
+        case WaitKind::RealSeconds:
+            return Time::realtimeAsDouble() >= w.until - kTimeEpsilon;
+        case WaitKind::Until:
+            return w.predicate && w.predicate();
+        case WaitKind::Routine:
+            return !IsRunning(w.routineId);
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -259,8 +277,9 @@ void RoutineScheduler::FireDelayed() {
             delayed_[i].cancelled = true;
         World::Get().SafeCall(static_cast<Behaviour*>(target), "delayed call", fn);
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return d.cancelled; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return d.cancelled; }),
+        delayed_.end());
 }
 
 }  // namespace engine

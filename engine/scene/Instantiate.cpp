@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-uint64_t Key(ObjectHandle h) { return (uint64_t(h.generation) << 32) | h.slot; }
+uint64_t Key(ObjectHandle h) {
+    return (uint64_t(h.generation) << 32) | h.slot;
+}
 
 class Remapper final : public CloneContext {
 public:
@@ -95,7 +97,8 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
     return copy;
 }
 
-GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     GameObject* copy = Copy(original);
     if (!copy) return nullptr;
     Transform* t = copy->transform();

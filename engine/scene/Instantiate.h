@@ -34,7 +34,8 @@ GameObject* Instantiate(const Ref<T>& original, const Vector3& position, const Q
 
 // Copies the component's object and returns the copy's matching component.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
-T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation,
+               Transform* parent = nullptr) {
     if (!original) return nullptr;
     GameObject* copy = Instantiate(original->gameObject(), position, rotation, parent);
     return copy ? copy->template GetComponent<T>() : nullptr;

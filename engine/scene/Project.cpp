@@ -34,7 +34,8 @@ Project Project::Load(DataReport& report) {
             const Json& s = scenes[i];
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") ||
                 !s["file"].is_string()) {
-                report.Error(kFile, path, "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
+                report.Error(kFile, path,
+                             "a scene entry is {\"name\": \"...\", \"file\": \"scenes/....json\"}");
                 continue;
             }
             if (const std::string problem =
@@ -66,7 +67,8 @@ Project Project::Load(DataReport& report) {
             } catch (...) {
             }
             if (n < 8 || n >= Layers::kCount || !it.value().is_string()) {
-                report.Error(kFile, "/layers/" + it.key(), "a user layer is a number from 8 to 31 with a name");
+                report.Error(kFile, "/layers/" + it.key(),
+                             "a user layer is a number from 8 to 31 with a name");
                 continue;
             }
             Layers::SetName(n, it.value().get<std::string>());

@@ -9,7 +9,8 @@ namespace {
 
 std::string PathOf(const GameObject* go) {
     std::string path = go->name();
-    for (const Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    for (const Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
     return path;
 }
 
@@ -34,7 +35,9 @@ public:
     }
 };
 
-Json Vec(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+Json Vec(const Vector3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 Json DumpComponent(const Component* c, const WriteContext& ctx) {
     Json o = Json::object();
@@ -76,7 +79,9 @@ Json DumpTree(const GameObject* go, const WriteContext& ctx, bool withDontSave) 
 
 }  // namespace
 
-Json DumpObject(const GameObject* go) { return DumpTree(go, Describer(), true); }
+Json DumpObject(const GameObject* go) {
+    return DumpTree(go, Describer(), true);
+}
 
 Json DumpWorld(bool withDontSave) {
     Describer ctx;

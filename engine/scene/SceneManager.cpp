@@ -11,13 +11,19 @@ SceneManager* current = nullptr;
 constexpr size_t kRootsPerFrame = 4;
 }  // namespace
 
-SceneManager::SceneManager() { current = this; }
+SceneManager::SceneManager() {
+    current = this;
+}
 SceneManager::~SceneManager() {
     if (current == this) current = nullptr;
 }
-SceneManager* SceneManager::Current() { return current; }
+SceneManager* SceneManager::Current() {
+    return current;
+}
 
-void SceneManager::SetSceneList(std::vector<SceneEntry> scenes) { list_ = std::move(scenes); }
+void SceneManager::SetSceneList(std::vector<SceneEntry> scenes) {
+    list_ = std::move(scenes);
+}
 
 int SceneManager::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < list_.size(); ++i)
@@ -30,7 +36,8 @@ bool SceneManager::Request(int index, std::shared_ptr<AsyncOperation> op) {
         Log::Error("Scene {} cannot be loaded: it is not in the scene list", index);
         return false;
     }
-    if (pending_) Log::Warning("Scene {} replaces the load of scene {} still pending", index, pending_->index);
+    if (pending_)
+        Log::Warning("Scene {} replaces the load of scene {} still pending", index, pending_->index);
     if (pending_ && pending_->scene) World::Get().UnloadScene(pending_->scene);
     pending_ = std::make_unique<Pending>();
     pending_->index = index;
@@ -66,7 +73,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return LoadSceneAsync(i);
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return World::Get().activeScene();
+}
 
 // ---- building --------------------------------------------------------------------
 
@@ -83,7 +92,8 @@ bool SceneManager::StartBuild(Pending& p, DataReport& report) {
 
 void SceneManager::BuildSome(Pending& p, size_t count) {
     const Json& objects = (*p.doc)["objects"];
-    const size_t end = count >= objects.size() ? objects.size() : std::min(objects.size(), p.nextRoot + count);
+    const size_t end =
+        count >= objects.size() ? objects.size() : std::min(objects.size(), p.nextRoot + count);
     for (; p.nextRoot < end; ++p.nextRoot) p.reader->ReadRoot(objects[p.nextRoot], p.nextRoot, p.scene);
 }
 
@@ -145,7 +155,8 @@ void SceneManager::FrameEnd() {
             TemplateStore::Get().SetReport(&lastReport_);
             BuildSome(p, kRootsPerFrame);
             TemplateStore::Get().SetReport(nullptr);
-            p.op->progress_ = 0.9f * static_cast<float>(p.nextRoot) / static_cast<float>(std::max<size_t>(total, 1));
+            p.op->progress_ =
+                0.9f * static_cast<float>(p.nextRoot) / static_cast<float>(std::max<size_t>(total, 1));
             if (p.nextRoot < total) return;
         }
         p.op->progress_ = 0.9f;

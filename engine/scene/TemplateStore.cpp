@@ -78,7 +78,9 @@ GameObject* TemplateStore::Load(const std::string& reference, DataReport& report
     return root;
 }
 
-GameObject* TemplateStore::Clone(GameObject* original) { return CloneDetached(original); }
+GameObject* TemplateStore::Clone(GameObject* original) {
+    return CloneDetached(original);
+}
 
 std::string TemplateStore::ReferenceOf(const GameObject* root) const {
     for (const auto& [ref, obj] : loaded_)

@@ -277,7 +277,9 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
 }
 
-std::vector<std::pair<std::string, PrefValue>> Prefs::Entries() { return State().table.Sorted(); }
+std::vector<std::pair<std::string, PrefValue>> Prefs::Entries() {
+    return State().table.Sorted();
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     State().table.Erase(key);

@@ -1,9 +1,9 @@
 #include "enemies/Astroid.h"
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "enemies/Enemy.h"
 #include "enemies/HitScoring.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "ship/PlayerController.h"
 
 using namespace engine;

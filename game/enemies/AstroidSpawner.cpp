@@ -1,11 +1,11 @@
 #include "enemies/AstroidSpawner.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/scene/Instantiate.h"
 #include "enemies/Astroid.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFire.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
 #include "session/LevelManager.h"
 #include "ship/PlayerController.h"
 
@@ -21,7 +21,9 @@ SL_REFLECT(AstroidSpawner) {
         .Field("shotChance", &AstroidSpawner::shotChance);
 }
 
-void AstroidSpawner::Start() { StartRoutine(AstroidSpaw()); }
+void AstroidSpawner::Start() {
+    StartRoutine(AstroidSpaw());
+}
 
 Routine AstroidSpawner::AstroidSpaw() {
     while (loop_) {
@@ -43,8 +45,9 @@ void AstroidSpawner::Drop() {
     const Ref<GameObject>& tmpl = astroids[Random::Range(0, static_cast<int>(astroids.size()))];
     if (!tmpl) return;
     const float top = PlayerController::instance ? PlayerController::instance->borders.maxY : 7.f;
-    GameObject* go = Instantiate(tmpl.get(), Vector3(Random::Range(-kDropHalfWidth, kDropHalfWidth), top + kDropHeight, 0),
-                                 IdentityQuaternion());
+    GameObject* go =
+        Instantiate(tmpl.get(), Vector3(Random::Range(-kDropHalfWidth, kDropHalfWidth), top + kDropHeight, 0),
+                    IdentityQuaternion());
     go->transform()->SetParent(transform());
     if (astroidHealth > 0)
         if (auto* a = go->GetComponent<Astroid>()) a->health = static_cast<float>(astroidHealth);

@@ -41,8 +41,11 @@ void DoTweenPath::Start() {
                 if (g) seq.Append(DoLocalMoveX(g->transform(), -8.62f, kGroupTime));
             break;
         }
-        case 5: StartRoutine(BoosMovement()); break;
-        default: break;
+        case 5:
+            StartRoutine(BoosMovement());
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,12 +1,12 @@
 #include "enemies/Enemy.h"
 
+#include "enemies/EnemyFire.h"
+#include "enemies/HitScoring.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
-#include "enemies/EnemyFire.h"
-#include "enemies/HitScoring.h"
 #include "session/UiManager.h"
 #include "ship/PlayerController.h"
 
@@ -25,7 +25,8 @@ void Enemy::DemageEnemy(float demagePower) {
     if (gameObject()->destroyRequested()) return;  // already destroyed this frame
     enemyHealth -= demagePower;
     UiManager* ui = UiManager::Instance;
-    if (isBoss && ui && ui->bossHealth && ui->bossHealth->gameObject()->activeInHierarchy()) ui->BossHealth(enemyHealth);
+    if (isBoss && ui && ui->bossHealth && ui->bossHealth->gameObject()->activeInHierarchy())
+        ui->BossHealth(enemyHealth);
     ScoreHit(gameObject(), enemyHealth, hitParticle, destroyParticle);
 }
 
@@ -39,7 +40,8 @@ void Enemy::SetVisible(bool visible) {
 void Enemy::Update() {
     if (autoDownMove) {
         transform()->SetPosition(transform()->position() + Vector3(0, -kDownSpeed * Time::deltaTime(), 0));
-        if (PlayerController::instance && transform()->position().y < PlayerController::instance->borders.minY - kBelowBorders) {
+        if (PlayerController::instance &&
+            transform()->position().y < PlayerController::instance->borders.minY - kBelowBorders) {
             Destroy(gameObject());
             return;
         }

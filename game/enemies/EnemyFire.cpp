@@ -1,7 +1,7 @@
 #include "enemies/EnemyFire.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "ship/Laser.h"
@@ -20,7 +20,9 @@ SL_REFLECT(EnemyFire) {
     t.Method("FireLaser", &EnemyFire::FireLaser);
 }
 
-int EnemyFire::MapShotChance(int v) { return v > 24 ? 10 : v >= 15 ? 5 : 3; }
+int EnemyFire::MapShotChance(int v) {
+    return v > 24 ? 10 : v >= 15 ? 5 : 3;
+}
 
 float EnemyFire::AimAngle(const Vector3& from, const Vector3& to) {
     Vector3 d = to - from;
@@ -62,7 +64,8 @@ void EnemyFire::FireLaser() {
     const Vector3 gun = GunPosition();
     switch (fireType) {
         case 3: {
-            const Vector3 target = Player::instance ? Player::instance->transform()->position() : gun - Vector3(0, 1, 0);
+            const Vector3 target =
+                Player::instance ? Player::instance->transform()->position() : gun - Vector3(0, 1, 0);
             createLazerShot(enemyLaser, gun, {0, 0, AimAngle(gun, target)});
             break;
         }
@@ -74,7 +77,8 @@ void EnemyFire::FireLaser() {
             if (auto* l = enemyLaser->GetComponent<Laser>()) l->laserPower = 1;
             createLazerShot(enemyLaser, gun, {0, 0, 0});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

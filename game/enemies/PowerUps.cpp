@@ -1,7 +1,7 @@
 #include "enemies/PowerUps.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +31,8 @@ void PowerUps::Start() {
 }
 
 void PowerUps::Update() {
-    transform()->SetPosition(transform()->position() + Vector3(0, -static_cast<float>(movingSpeed) * Time::deltaTime(), 0));
+    transform()->SetPosition(transform()->position() +
+                             Vector3(0, -static_cast<float>(movingSpeed) * Time::deltaTime(), 0));
     if (PlayerController::instance && transform()->position().y < PlayerController::instance->borders.minY)
         Destroy(gameObject());
 }
@@ -57,7 +58,8 @@ void PowerUps::OnTriggerEnter2D(Collider2D& other) {
         case kShipChanger:
             if (guns) guns->SwitchPlane(randomPlane_);
             break;
-        default: break;
+        default:
+            break;
     }
     Destroy(gameObject());
 }

@@ -13,7 +13,9 @@ using namespace engine;
 
 namespace {
 
-bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+bool Shown(const Ref<GameObject>& panel) {
+    return panel && panel->activeInHierarchy();
+}
 
 bool BoostersInStore(const UiManager& ui) {
     if (!ui.boosterAmountTxt) return false;

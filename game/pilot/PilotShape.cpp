@@ -12,7 +12,8 @@ using namespace engine;
 
 Collider2D* PilotCollider(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->enabled()) return collider;
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->enabled())
+            return collider;
     return nullptr;
 }
 

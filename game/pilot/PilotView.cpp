@@ -1,11 +1,11 @@
 #include "pilot/PilotView.h"
 
-#include "engine/core/Layers.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
 #include "enemies/Astroid.h"
 #include "enemies/Enemy.h"
 #include "enemies/PowerUps.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "pilot/PilotShape.h"
 #include "ship/Laser.h"
 #include "ship/Player.h"
@@ -40,7 +40,8 @@ Vector2 PilotView::VelocityOf(const GameObject& object, uint64_t id, Vector2 at,
         return axis * laser->laserSpeed;
     }
     if (const auto* rock = object.GetComponent<Astroid>()) return {0, -rock->speed};
-    if (const auto* drop = object.GetComponent<PowerUps>()) return {0, -static_cast<float>(drop->movingSpeed)};
+    if (const auto* drop = object.GetComponent<PowerUps>())
+        return {0, -static_cast<float>(drop->movingSpeed)};
     const auto it = std::lower_bound(before_.begin(), before_.end(), id,
                                      [](const Seen& s, uint64_t key) { return s.id < key; });
     if (it == before_.end() || it->id != id || dt <= 0) {
@@ -53,7 +54,9 @@ Vector2 PilotView::VelocityOf(const GameObject& object, uint64_t id, Vector2 at,
     return moved / dt;
 }
 
-void PilotView::Remember(uint64_t id, Vector2 at) { now_.push_back({id, at}); }
+void PilotView::Remember(uint64_t id, Vector2 at) {
+    now_.push_back({id, at});
+}
 
 void PilotView::Look(const PilotLayers& layers, float dt) {
     Resolve(layers.hazards, hazardLayers_);

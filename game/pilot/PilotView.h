@@ -38,7 +38,8 @@ private:
         uint64_t id;
         engine::Vector2 position;
     };
-    engine::Vector2 VelocityOf(const engine::GameObject& object, uint64_t id, engine::Vector2 at, float dt) const;
+    engine::Vector2 VelocityOf(const engine::GameObject& object, uint64_t id, engine::Vector2 at,
+                               float dt) const;
     void Remember(uint64_t id, engine::Vector2 at);
 
     std::vector<Seen> before_, now_;  // sorted by id after each look

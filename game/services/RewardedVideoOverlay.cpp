@@ -48,7 +48,8 @@ Routine RewardedVideoOverlay::Play(double seconds) {
         if (left <= 0) break;
         // The text changes once a second, not every frame.
         const int whole = static_cast<int>(std::ceil(left));
-        if (countdownText && whole != shown) countdownText->SetText(countdownFormat + " " + std::to_string(whole));
+        if (countdownText && whole != shown)
+            countdownText->SetText(countdownFormat + " " + std::to_string(whole));
         shown = whole;
         co_await NextFrame();
     }

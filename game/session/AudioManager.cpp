@@ -14,7 +14,9 @@ AudioManager* AudioManager::instance = nullptr;
 
 SL_REFLECT(AudioManager) {
     t.Instance(&AudioManager::instance);
-    t.Field("sounds", &AudioManager::sounds).Field("slider", &AudioManager::slider).Field("slider2", &AudioManager::slider2);
+    t.Field("sounds", &AudioManager::sounds)
+        .Field("slider", &AudioManager::slider)
+        .Field("slider2", &AudioManager::slider2);
     t.Method("Play", &AudioManager::Play)
         .Method("Stop", &AudioManager::Stop)
         .Method("PlayBackgroundSound", &AudioManager::PlayBackgroundSound)
@@ -102,4 +104,6 @@ void AudioManager::IncreaseVolumeBySlider() {
         if (s.source) s.source->SetVolume(slider->value);
 }
 
-void AudioManager::Destroy() { engine::Destroy(gameObject()); }
+void AudioManager::Destroy() {
+    engine::Destroy(gameObject());
+}

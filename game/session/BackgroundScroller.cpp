@@ -8,7 +8,9 @@ SL_REFLECT(BackgroundScroller) {
     t.Field("speed", &BackgroundScroller::speed).Field("tileHeight", &BackgroundScroller::tileHeight);
 }
 
-void BackgroundScroller::Start() { startY_ = transform()->localPosition().y; }
+void BackgroundScroller::Start() {
+    startY_ = transform()->localPosition().y;
+}
 
 void BackgroundScroller::Update() {
     if (tileHeight <= 0) return;

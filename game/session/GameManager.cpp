@@ -1,8 +1,8 @@
 #include "session/GameManager.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -16,9 +16,9 @@
 #include "session/AudioManager.h"
 #include "session/PersistentData.h"
 #include "session/ReviveReward.h"
+#include "session/SceneSwitches.h"
 #include "session/UiManager.h"
 #include "ship/Player.h"
-#include "session/SceneSwitches.h"
 
 #include <fmt/format.h>
 
@@ -180,8 +180,8 @@ Routine GameManager::ShowBoosterBtn() {
     if (!ui) co_return;
     SetActive(ui->boosterBtn, true);
     if (ui->boosterAmountTxt)
-        ui->boosterAmountTxt->SetText(Prefs::HasKey("EnergyBooster") ? std::to_string(Prefs::GetInt("EnergyBooster"))
-                                                                      : "0");
+        ui->boosterAmountTxt->SetText(
+            Prefs::HasKey("EnergyBooster") ? std::to_string(Prefs::GetInt("EnergyBooster")) : "0");
     co_await WaitForSeconds(10.f);
     if (UiManager::Instance) SetActive(UiManager::Instance->boosterBtn, false);
 }

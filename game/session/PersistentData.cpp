@@ -21,7 +21,9 @@ void PersistentData::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-void PersistentData::Start() { customSelectedLevel = -1; }
+void PersistentData::Start() {
+    customSelectedLevel = -1;
+}
 
 void PersistentData::OnDestroy() {
     if (instance == this) instance = nullptr;

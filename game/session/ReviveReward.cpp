@@ -1,7 +1,7 @@
 #include "session/ReviveReward.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "services/AdsManager.h"
@@ -26,7 +26,9 @@ SL_REFLECT(ReviveReward) {
         .Method("HideRevivePanel", &ReviveReward::HideRevivePanel);
 }
 
-void ReviveReward::OnEnable() { Instance = this; }
+void ReviveReward::OnEnable() {
+    Instance = this;
+}
 
 void ReviveReward::OnDisable() {
     if (Instance == this) Instance = nullptr;
@@ -82,7 +84,8 @@ Routine ReviveReward::UpdateTextCoroutine() {
             }
             co_return;
         }
-        if (countdownText) countdownText->SetText(std::to_string(static_cast<int>(std::ceil(kReviveDuration - elapsed))));
+        if (countdownText)
+            countdownText->SetText(std::to_string(static_cast<int>(std::ceil(kReviveDuration - elapsed))));
         co_await NextFrame();
     }
 }

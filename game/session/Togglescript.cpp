@@ -4,9 +4,13 @@
 
 using namespace engine;
 
-SL_REFLECT(Togglescript) { t.Field("Slider", &Togglescript::Slider); }
+SL_REFLECT(Togglescript) {
+    t.Field("Slider", &Togglescript::Slider);
+}
 
-void Togglescript::Start() { toggle_ = Ref<Toggle>(GetComponent<Toggle>()); }
+void Togglescript::Start() {
+    toggle_ = Ref<Toggle>(GetComponent<Toggle>());
+}
 
 void Togglescript::Update() {
     if (toggle_ && Slider) Slider->SetActive(!toggle_->isOn);

@@ -1,8 +1,8 @@
 #include "session/UiManager.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenAnimation.h"
@@ -13,8 +13,8 @@
 #include "session/AudioManager.h"
 #include "session/GameManager.h"
 #include "session/LevelManager.h"
-#include "ship/Player.h"
 #include "session/SceneSwitches.h"
+#include "ship/Player.h"
 
 #include <fmt/format.h>
 
@@ -57,7 +57,9 @@ void Write(const Ref<Text>& t, const std::string& s) {
 }
 }  // namespace
 
-void UiManager::Awake() { Instance = this; }
+void UiManager::Awake() {
+    Instance = this;
+}
 
 void UiManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -79,7 +81,8 @@ void UiManager::WaveDialouge(int currentWave, bool hasBoss) {
     const int n = LevelManager::instance ? static_cast<int>(LevelManager::instance->waves.size()) : 0;
     SetActive(wavePanel, true);
     if (currentWave == 0) {
-        Write(waveTxt, fmt::format("Level {} ", (GameManager::instance ? GameManager::instance->currentLevel : 0) + 1));
+        Write(waveTxt, fmt::format("Level {} ",
+                                   (GameManager::instance ? GameManager::instance->currentLevel : 0) + 1));
     } else if (currentWave + 1 == n && hasBoss) {
         SetActive(bossWarning, true);
         Write(waveTxt, "");

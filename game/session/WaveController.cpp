@@ -1,8 +1,8 @@
 #include "session/WaveController.h"
 
-#include "engine/core/World.h"
 #include "enemies/AstroidSpawner.h"
 #include "enemies/DoTweenPath.h"
+#include "engine/core/World.h"
 #include "session/LevelManager.h"
 
 using namespace engine;

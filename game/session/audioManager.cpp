@@ -42,7 +42,8 @@ void audioManager::OnDestroy() {
 
 void audioManager::Update() {
     if (!Input::GetMouseButtonDown(0)) return;
-    GameObject* selected = EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
+    GameObject* selected =
+        EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
     if (selected && selected->CompareTag("Button")) PlayAudio("click", true, {0, 0, 0});
 }
 
@@ -55,10 +56,11 @@ void audioManager::PlayAudio(const std::string& soundName, bool destroyable, con
     Spawn(soundName, destroyable, BGM, spawnPosition, parent ? parent : transform(), true);
 }
 
-void audioManager::Spawn(const std::string& soundName, bool destroyable, bool music, const Vector3& spawnPosition,
-                         Transform* parent, bool positional) {
+void audioManager::Spawn(const std::string& soundName, bool destroyable, bool music,
+                         const Vector3& spawnPosition, Transform* parent, bool positional) {
     if (!soundBool) return;
-    auto entry = std::find_if(audioFiles.begin(), audioFiles.end(), [&](const AudioFile& f) { return f.name == soundName; });
+    auto entry = std::find_if(audioFiles.begin(), audioFiles.end(),
+                              [&](const AudioFile& f) { return f.name == soundName; });
     if (!audioPrefab) {
         Log::Error("audioManager has no audio object template");
         return;
@@ -84,7 +86,9 @@ void audioManager::Spawn(const std::string& soundName, bool destroyable, bool mu
     behaviour->clip = entry->sound;
 }
 
-void audioManager::changeSoundVolume(float newVal) { Prefs::SetFloat("soundVolume", newVal); }
+void audioManager::changeSoundVolume(float newVal) {
+    Prefs::SetFloat("soundVolume", newVal);
+}
 
 void audioManager::changeMusicVolume(float newVal) {
     Prefs::SetFloat("musicVolume", newVal);
@@ -95,10 +99,12 @@ void audioManager::changeMusicVolume(float newVal) {
 
 void audioManager::stopMusic() {
     if (!CurrentMusicObject) return;
-    if (auto* b = CurrentMusicObject->GetComponent<audioSourceBehavior>(); b && b->audioSource) b->audioSource->Stop();
+    if (auto* b = CurrentMusicObject->GetComponent<audioSourceBehavior>(); b && b->audioSource)
+        b->audioSource->Stop();
 }
 
 void audioManager::resumeMusic() {
     if (!CurrentMusicObject) return;
-    if (auto* b = CurrentMusicObject->GetComponent<audioSourceBehavior>(); b && b->audioSource) b->audioSource->Play();
+    if (auto* b = CurrentMusicObject->GetComponent<audioSourceBehavior>(); b && b->audioSource)
+        b->audioSource->Play();
 }

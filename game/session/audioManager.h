@@ -14,7 +14,9 @@ struct AudioFile {
     engine::Asset<engine::AudioClip> sound;
 };
 
-SL_STRUCT(AudioFile) { t.Field("name", &AudioFile::name).Field("sound", &AudioFile::sound); }
+SL_STRUCT(AudioFile) {
+    t.Field("name", &AudioFile::name).Field("sound", &AudioFile::sound);
+}
 
 class audioManager : public engine::Behaviour {
     SL_COMPONENT(audioManager, engine::Behaviour)
@@ -39,6 +41,6 @@ public:
     void resumeMusic();
 
 private:
-    void Spawn(const std::string& soundName, bool destroyable, bool music, const engine::Vector3& spawnPosition,
-               engine::Transform* parent, bool positional);
+    void Spawn(const std::string& soundName, bool destroyable, bool music,
+               const engine::Vector3& spawnPosition, engine::Transform* parent, bool positional);
 };

@@ -1,14 +1,14 @@
 #include "ship/BeamLaser.h"
 
-#include "engine/core/Time.h"
+#include "enemies/Astroid.h"
+#include "enemies/Enemy.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "enemies/Astroid.h"
-#include "enemies/Enemy.h"
 #include "ship/PlayerController.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,9 +29,11 @@ SL_REFLECT(BeamLaser) {
 
 void BeamLaser::Awake() {
     line_ = Ref<LineRenderer>(GetComponent<LineRenderer>());
-    for (ParticleEffect* p : gameObject()->GetComponentsInChildren<ParticleEffect>(true)) Effects_.emplace_back(p);
+    for (ParticleEffect* p : gameObject()->GetComponentsInChildren<ParticleEffect>(true))
+        Effects_.emplace_back(p);
     if (HitEffect)
-        for (ParticleEffect* p : HitEffect->GetComponentsInChildren<ParticleEffect>(true)) Hit_.emplace_back(p);
+        for (ParticleEffect* p : HitEffect->GetComponentsInChildren<ParticleEffect>(true))
+            Hit_.emplace_back(p);
     mask_ = kAllLayers;
     for (const std::string& name : ignoreLayers)
         if (const int l = Layers::NameToLayer(name); l >= 0) mask_ &= ~(1u << l);
@@ -65,15 +67,18 @@ void BeamLaser::Update() {
     line->SetPosition(0, origin);
 
     const Vector3 forward = transform()->forward();
-    const RaycastHit2D hit = Physics2D::Raycast({origin.x, origin.y}, {forward.x, forward.y}, MaxLength, mask_);
+    const RaycastHit2D hit =
+        Physics2D::Raycast({origin.x, origin.y}, {forward.x, forward.y}, MaxLength, mask_);
     if (hit) {
         GameObject* go = hit.collider->gameObject();
         if (go->CompareTag("Enemy")) {
             CollideLaser(hit);
-            if (auto* e = go->GetComponent<Enemy>()) e->DemageEnemy(static_cast<float>(damageOverTime) * Time::deltaTime());
+            if (auto* e = go->GetComponent<Enemy>())
+                e->DemageEnemy(static_cast<float>(damageOverTime) * Time::deltaTime());
         } else if (go->CompareTag("Astroid")) {
             CollideLaser(hit);
-            if (auto* a = go->GetComponent<Astroid>()) a->DemageHealth(static_cast<float>(damageOverTime) * Time::deltaTime());
+            if (auto* a = go->GetComponent<Astroid>())
+                a->DemageHealth(static_cast<float>(damageOverTime) * Time::deltaTime());
         }
     } else {
         const Vector3 end = origin + forward * MaxLength;

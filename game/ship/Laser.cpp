@@ -1,18 +1,20 @@
 #include "ship/Laser.h"
 
-#include "engine/core/Time.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
 #include "enemies/Astroid.h"
 #include "enemies/Enemy.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "ship/Player.h"
 #include "ship/PlayerController.h"
 
 using namespace engine;
 
 SL_REFLECT(Laser) {
-    t.Field("laserSpeed", &Laser::laserSpeed).Field("isEnemy", &Laser::isEnemy).Field("laserPower", &Laser::laserPower);
+    t.Field("laserSpeed", &Laser::laserSpeed)
+        .Field("isEnemy", &Laser::isEnemy)
+        .Field("laserPower", &Laser::laserPower);
 }
 
 void Laser::Update() {

@@ -7,9 +7,13 @@
 
 using namespace engine;
 
-SL_REFLECT(LaserRayCast) { t.Field("firePoint", &LaserRayCast::firePoint); }
+SL_REFLECT(LaserRayCast) {
+    t.Field("firePoint", &LaserRayCast::firePoint);
+}
 
-void LaserRayCast::Awake() { line_ = Ref<LineRenderer>(GetComponent<LineRenderer>()); }
+void LaserRayCast::Awake() {
+    line_ = Ref<LineRenderer>(GetComponent<LineRenderer>());
+}
 
 void LaserRayCast::Update() {
     LineRenderer* line = line_.get();

@@ -1,23 +1,23 @@
 #include "ship/Player.h"
 
-#include "engine/core/Time.h"
+#include "enemies/Enemy.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenAnimation.h"
-#include "enemies/Enemy.h"
 #include "frontend/SceneLoader.h"
 #include "services/AdsManager.h"
 #include "session/AudioManager.h"
 #include "session/GameManager.h"
 #include "session/ReviveReward.h"
+#include "session/SceneSwitches.h"
 #include "session/UiManager.h"
 #include "ship/FighterJet.h"
 #include "ship/PlayerController.h"
 #include "ship/PlayerFiring.h"
-#include "session/SceneSwitches.h"
 
 using namespace engine;
 
@@ -40,7 +40,9 @@ SL_REFLECT(Player) {
         .Method("DeActivePlayer", &Player::DeActivePlayer);
 }
 
-void Player::Awake() { instance = this; }
+void Player::Awake() {
+    instance = this;
+}
 
 void Player::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -125,7 +127,8 @@ Routine Player::isAnimatinCompleted() {
     SetActive(engineFx, false);
     co_await WaitForSeconds(kExplosionTime);
     if (tutorialMode) {
-        SceneLoader* loader = UiManager::Instance ? UiManager::Instance->GetComponent<SceneLoader>() : nullptr;
+        SceneLoader* loader =
+            UiManager::Instance ? UiManager::Instance->GetComponent<SceneLoader>() : nullptr;
         if (loader)
             loader->LoadScene(1);
         else
@@ -156,7 +159,9 @@ Routine Player::ShieldRoutine() {
     if (shieldBlinkAnimation) shieldBlinkAnimation->SetEnabled(false);
 }
 
-void Player::DeActivePlayer() { isPlayerAlive = false; }
+void Player::DeActivePlayer() {
+    isPlayerAlive = false;
+}
 
 Routine Player::OnLevelComplete() {
     // Runs as a routine of the HUD, which may outlive the ship.

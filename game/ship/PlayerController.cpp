@@ -49,8 +49,9 @@ void PlayerController::ResizeBorders() {
 }
 
 void PlayerController::ChangeControls() {
-    controlType = Prefs::HasKey("ControlType") && Prefs::GetString("ControlType") != "Drag" ? ControlType::TouchTap
-                                                                                             : ControlType::TouchDrag;
+    controlType = Prefs::HasKey("ControlType") && Prefs::GetString("ControlType") != "Drag"
+                      ? ControlType::TouchTap
+                      : ControlType::TouchDrag;
 }
 
 void PlayerController::Update() {

@@ -163,7 +163,8 @@ void PlayerFiring::MaxPower() {
     const int boosters = Prefs::GetInt("EnergyBooster");
     firePower = kBoosterPower;
     SwitchPlane(fireType);
-    if (UiManager::Instance && UiManager::Instance->boosterBtn) UiManager::Instance->boosterBtn->gameObject()->SetActive(false);
+    if (UiManager::Instance && UiManager::Instance->boosterBtn)
+        UiManager::Instance->boosterBtn->gameObject()->SetActive(false);
     Prefs::SetInt("EnergyBooster", boosters - 1);
     Prefs::Save();
 }
@@ -185,8 +186,9 @@ void PlayerFiring::Validate(DataChecker& check) const {
         if (!jet)
             check.Error("ship template '" + ship->name() + "' has no FighterJet");
         else if (jet->ID != static_cast<int>(i))
-            check.Error("ship template '" + ship->name() + "' has ID " + std::to_string(jet->ID) + " at index " +
-                        std::to_string(i) + ": they must be equal");
+            check.Error("ship template '" + ship->name() + "' has ID " + std::to_string(jet->ID) +
+                        " at index " + std::to_string(i) + ": they must be equal");
     }
-    if (figterPlanes.size() != 9) check.Warning("the ship changer draws ships 0 to 8: nine ships are expected");
+    if (figterPlanes.size() != 9)
+        check.Warning("the ship changer draws ships 0 to 8: nine ships are expected");
 }

@@ -2,8 +2,8 @@
 // A world with every engine system (null audio and drawing), the game's main camera
 // (half-height 8 on a 540×960 screen), an in-memory saved store and the game's data
 // folder, stepped by hand at 60 frames a second. The services run as in the game, with
-// the data's ad settings, no HTTP client and no save folder (set them in a test to use them). Build small scenes in code or load
-// the real scenes and templates from data/.
+// the data's ad settings, no HTTP client and no save folder (set them in a test to use them). Build small
+// scenes in code or load the real scenes and templates from data/.
 
 #include "support/TestWorld.h"
 

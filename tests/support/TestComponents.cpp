@@ -1,6 +1,8 @@
 #include "support/TestComponents.h"
 
-SL_REFLECT(test::Marker) { t.Field("id", &test::Marker::id); }
+SL_REFLECT(test::Marker) {
+    t.Field("id", &test::Marker::id);
+}
 
 SL_REFLECT(test::Everything) {
     using E = test::Everything;

@@ -14,10 +14,14 @@ namespace Quarnel::Tindral::Framework {
 namespace {
 const char* KindName(AssetBank::Kind kind) {
     switch (kind) {
-        case AssetBank::Kind::Font: return "font";
-        case AssetBank::Kind::Sprite: return "sprite";
-        case AssetBank::Kind::Text: return "text asset";
-        case AssetBank::Kind::AudioClip: return "audio clip";
+        case AssetBank::Kind::Font:
+            return "font";
+        case AssetBank::Kind::Sprite:
+            return "sprite";
+        case AssetBank::Kind::Text:
+            return "text asset";
+        case AssetBank::Kind::AudioClip:
+            return "audio clip";
     }
     return "asset";
 }
@@ -27,7 +31,9 @@ UnknownNames& Reported() {
     return reported;
 }
 
-std::string FileOf(const std::string& path) { return path.substr(0, path.find('#')); }
+std::string FileOf(const std::string& path) {
+    return path.substr(0, path.find('#'));
+}
 
 std::string Extension(const std::string& path) {
     std::string ext = std::filesystem::path(FileOf(path)).extension().string();
@@ -79,7 +85,8 @@ const void* AssetBank::GetOfKind(const std::string& name, Kind kind) const {
     if (!asset) return nullptr;
     if (asset->kind == kind) return asset->ptr.get();
     if (Reported().FirstTime(name + "#" + KindName(kind)))
-        engine::Log::Warning("The asset bank's '{}' is a {}, not a {}", name, KindName(asset->kind), KindName(kind));
+        engine::Log::Warning("The asset bank's '{}' is a {}, not a {}", name, KindName(asset->kind),
+                             KindName(kind));
     return nullptr;
 }
 
@@ -100,22 +107,32 @@ const engine::TextAsset* AssetBank::GetTextAsset(const std::string& name) const 
 namespace engine {
 
 void Codec<Quarnel::Tindral::Framework::AssetBank::Asset>::Read(Asset& v, const Json& j, ReadContext& c,
-                                                                 const std::string& p) {
+                                                                const std::string& p) {
     using Kind = Quarnel::Tindral::Framework::AssetBank::Kind;
     v = {};
     if (!j.is_string()) return ReadTypeError(c, p, "an asset path", j);
     v.path = j.get<std::string>();
     if (!Asset::KindOf(v.path, v.kind))
-        return c.Error(p, "cannot tell what kind of asset '" + v.path +
-                              "' is: give a font (.ttf, .otf), a sprite (.svg, .png), a text (.txt, .json, .md) "
-                              "or an audio clip (.wav, .ogg)");
+        return c.Error(p,
+                       "cannot tell what kind of asset '" + v.path +
+                           "' is: give a font (.ttf, .otf), a sprite (.svg, .png), a text (.txt, .json, .md) "
+                           "or an audio clip (.wav, .ogg)");
     switch (v.kind) {
-        case Kind::Font: v.ptr = Quarnel::Tindral::Framework::Load<Font>(c, p, v.path); break;
-        case Kind::Sprite: v.ptr = Quarnel::Tindral::Framework::Load<Sprite>(c, p, v.path); break;
-        case Kind::Text: v.ptr = Quarnel::Tindral::Framework::Load<TextAsset>(c, p, v.path); break;
-        case Kind::AudioClip: v.ptr = Quarnel::Tindral::Framework::Load<AudioClip>(c, p, v.path); break;
+        case Kind::Font:
+            v.ptr = Quarnel::Tindral::Framework::Load<Font>(c, p, v.path);
+            break;
+        case Kind::Sprite:
+            v.ptr = Quarnel::Tindral::Framework::Load<Sprite>(c, p, v.path);
+            break;
+        case Kind::Text:
+            v.ptr = Quarnel::Tindral::Framework::Load<TextAsset>(c, p, v.path);
+            break;
+        case Kind::AudioClip:
+            v.ptr = Quarnel::Tindral::Framework::Load<AudioClip>(c, p, v.path);
+            break;
     }
-    v.name = v.kind == Kind::Sprite && v.ptr ? static_cast<const Sprite*>(v.ptr.get())->name : Asset::NameOf(v.path);
+    v.name = v.kind == Kind::Sprite && v.ptr ? static_cast<const Sprite*>(v.ptr.get())->name
+                                             : Asset::NameOf(v.path);
 }
 
 }  // namespace engine

@@ -59,4 +59,6 @@ struct engine::Codec<Quarnel::Tindral::Framework::AssetBank::Asset> {
     static void Copy(Asset& d, const Asset& s, const CloneContext&) { d = s; }
 };
 
-SL_STRUCT(Quarnel::Tindral::Framework::AssetBank) { t.Field("assets", &Quarnel::Tindral::Framework::AssetBank::assets); }
+SL_STRUCT(Quarnel::Tindral::Framework::AssetBank) {
+    t.Field("assets", &Quarnel::Tindral::Framework::AssetBank::assets);
+}

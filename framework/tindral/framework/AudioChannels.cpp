@@ -13,7 +13,8 @@ AudioSource* AudioChannels::GetAvailableChannel() {
     return nullptr;
 }
 
-AudioSource* AudioChannels::Play(const AudioClip* audioClip, float volumeScale, float panStereo, float pitch) {
+AudioSource* AudioChannels::Play(const AudioClip* audioClip, float volumeScale, float panStereo,
+                                 float pitch) {
     if (mute || !audioClip) return nullptr;
     AudioSource* channel = GetAvailableChannel();
     if (!channel) return nullptr;
@@ -28,6 +29,8 @@ void AudioChannels::Awake() {
     for (AudioSource* source : gameObject()->GetComponents<AudioSource>()) channels->emplace_back(source);
 }
 
-void AudioChannels::OnDestroy() { channels.reset(); }
+void AudioChannels::OnDestroy() {
+    channels.reset();
+}
 
 }  // namespace Quarnel::Tindral::Framework

@@ -30,6 +30,8 @@ public:
 
 SL_STRUCT(Quarnel::Tindral::Framework::AudioProperties) {
     using C = Quarnel::Tindral::Framework::AudioProperties;
-    t.Field("audioClip", &C::audioClip).Field("volumeScale", &C::volumeScale).Field("panStereo", &C::panStereo);
+    t.Field("audioClip", &C::audioClip)
+        .Field("volumeScale", &C::volumeScale)
+        .Field("panStereo", &C::panStereo);
     t.Field("pitch", &C::pitch).Field("enabled", &C::enabled);
 }

@@ -32,4 +32,6 @@ SL_STRUCT(Quarnel::Tindral::Framework::Config::Data) {
     t.Field("value", &Quarnel::Tindral::Framework::Config::Data::value);
 }
 
-SL_STRUCT(Quarnel::Tindral::Framework::Config) { t.Field("data", &Quarnel::Tindral::Framework::Config::data); }
+SL_STRUCT(Quarnel::Tindral::Framework::Config) {
+    t.Field("data", &Quarnel::Tindral::Framework::Config::data);
+}

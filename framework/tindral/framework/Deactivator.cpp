@@ -4,6 +4,8 @@ SL_REFLECT(Quarnel::Tindral::Framework::Deactivator) {}
 
 namespace Quarnel::Tindral::Framework {
 
-void Deactivator::OnEnable() { gameObject()->SetActive(false); }
+void Deactivator::OnEnable() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Quarnel::Tindral::Framework

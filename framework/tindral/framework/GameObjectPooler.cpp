@@ -24,7 +24,8 @@ const std::string kPooledMark = "(Pooled Game Object)";
 
 void MarkPooled(GameObject* copy) {
     std::string name = copy->name();
-    for (size_t at = name.find(kCloneMark); at != std::string::npos; at = name.find(kCloneMark, at + kPooledMark.size()))
+    for (size_t at = name.find(kCloneMark); at != std::string::npos;
+         at = name.find(kCloneMark, at + kPooledMark.size()))
         name.replace(at, kCloneMark.size(), kPooledMark);
     copy->SetName(std::move(name));
 }
@@ -41,7 +42,8 @@ void GameObjectPooler::Awake() {
     // A template placed in the level must not act itself: only its copies do.
     if (original->scene() && original->scene()->isLoaded()) original->SetActive(false);
     if (initialize < 0)
-        Log::Warning("GameObjectPooler '{}': initialize is {}; making no copies up front", name(), initialize);
+        Log::Warning("GameObjectPooler '{}': initialize is {}; making no copies up front", name(),
+                     initialize);
     for (int i = 0; i < initialize; ++i) MakeCopy();
     _objectPooler.emplace_back(this);
 }
@@ -80,14 +82,16 @@ int GameObjectPooler::GetIndex(const std::string& name, uint64_t id) {
     for (size_t i = 0; i < _objectPooler.size(); ++i) {
         const GameObjectPooler* pooler = _objectPooler[i].get();
         const GameObject* original = pooler ? pooler->prefab.get() : nullptr;
-        if (original && original->name() == name && original->GetInstanceID() == id) return static_cast<int>(i);
+        if (original && original->name() == name && original->GetInstanceID() == id)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 GameObject* GameObjectPooler::GetAvailableObject(int index) {
     if (index < 0 || static_cast<size_t>(index) >= _objectPooler.size()) {
-        Log::Warning("GameObjectPooler: there is no pooler at position {} (there are {})", index, _objectPooler.size());
+        Log::Warning("GameObjectPooler: there is no pooler at position {} (there are {})", index,
+                     _objectPooler.size());
         return nullptr;
     }
     GameObjectPooler* pooler = _objectPooler[index].get();

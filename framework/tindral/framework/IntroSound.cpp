@@ -8,7 +8,9 @@ SL_REFLECT(Quarnel::Tindral::Framework::IntroSound) {
 
 namespace Quarnel::Tindral::Framework {
 
-void IntroSound::OnEnable() { _audioProperties = &audioProperties; }
+void IntroSound::OnEnable() {
+    _audioProperties = &audioProperties;
+}
 
 void IntroSound::Update() {
     if (!_audioProperties || !AudioChannels::channels) return;

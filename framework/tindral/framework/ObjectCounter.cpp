@@ -4,7 +4,11 @@ SL_REFLECT(Quarnel::Tindral::Framework::ObjectCounter) {}
 
 namespace Quarnel::Tindral::Framework {
 
-void ObjectCounter::OnEnable() { ++objects; }
-void ObjectCounter::OnDisable() { --objects; }
+void ObjectCounter::OnEnable() {
+    ++objects;
+}
+void ObjectCounter::OnDisable() {
+    --objects;
+}
 
 }  // namespace Quarnel::Tindral::Framework

@@ -42,14 +42,16 @@ int PlayersGroup::Count() {
 
 GameObject* PlayersGroup::Get(const std::string& id) {
     for (const Ref<PlayersGroup>& member : GetList())
-        if (const PlayersGroup* p = member.get(); p && p->isActiveAndEnabled() && p->id == id) return p->gameObject();
+        if (const PlayersGroup* p = member.get(); p && p->isActiveAndEnabled() && p->id == id)
+            return p->gameObject();
     return nullptr;
 }
 
 GameObject* PlayersGroup::GetFirstAvailable(const Ref<GameObject>& locked) {
     if (AliveAndActive(locked)) return locked.get();
     for (const Ref<PlayersGroup>& member : GetList())
-        if (const PlayersGroup* p = member.get(); p && p->gameObject() && p->isActiveAndEnabled()) return p->gameObject();
+        if (const PlayersGroup* p = member.get(); p && p->gameObject() && p->isActiveAndEnabled())
+            return p->gameObject();
     return nullptr;
 }
 
@@ -80,7 +82,11 @@ bool PlayersGroup::IsMember(const GameObject* gameObject) {
     return false;
 }
 
-void PlayersGroup::OnEnable() { _update = true; }
-void PlayersGroup::OnDisable() { _update = true; }
+void PlayersGroup::OnEnable() {
+    _update = true;
+}
+void PlayersGroup::OnDisable() {
+    _update = true;
+}
 
 }  // namespace Quarnel::Tindral::Framework

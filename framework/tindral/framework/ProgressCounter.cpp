@@ -8,7 +8,9 @@ SL_REFLECT(Quarnel::Tindral::Framework::ProgressCounter) {
 
 namespace Quarnel::Tindral::Framework {
 
-void ProgressCounter::Awake() { SpawnerBase::ProgressCounter::Reset(); }
+void ProgressCounter::Awake() {
+    SpawnerBase::ProgressCounter::Reset();
+}
 
 void ProgressCounter::OnEnable() {
     if (_progressCounter) return;

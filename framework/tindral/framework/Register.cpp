@@ -14,7 +14,9 @@ GameObject* Register::GetGameObject(const std::string& name) {
     return nullptr;
 }
 
-void Register::OnEnable() { register_.emplace_back(gameObject()); }
+void Register::OnEnable() {
+    register_.emplace_back(gameObject());
+}
 
 void Register::OnDisable() {
     const GameObject* own = gameObject();

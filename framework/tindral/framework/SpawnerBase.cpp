@@ -15,9 +15,13 @@ void SpawnerBase::ProgressCounter::Reset() {
     GameData::progressScale = 0;
 }
 
-void SpawnerBase::ProgressCounter::OnDisable() { --GameData::progress; }
+void SpawnerBase::ProgressCounter::OnDisable() {
+    --GameData::progress;
+}
 
-void SpawnerBase::Awake() { ProgressCounter::Reset(); }
+void SpawnerBase::Awake() {
+    ProgressCounter::Reset();
+}
 
 void SpawnerBase::OnEnable() {
     ++spawners;
@@ -31,8 +35,8 @@ void SpawnerBase::OnDisable() {
 
 void SpawnerBase::CountPlannedSpawns(int count) const {
     if (count < 0) {
-        engine::Log::Warning("Spawner '{}': a spawn count of {} counts nothing towards the level's progress", name(),
-                             count);
+        engine::Log::Warning("Spawner '{}': a spawn count of {} counts nothing towards the level's progress",
+                             name(), count);
         return;
     }
     GameData::progress += count;

@@ -44,10 +44,13 @@ void TaskBase::Play(const std::string& id, const Vector3& position, Transform* p
 
 void TaskBase::Play(const Vector3&, Transform*, float, int) {}
 
-void TaskBase::Start() { _tasks.emplace_back(this); }
+void TaskBase::Start() {
+    _tasks.emplace_back(this);
+}
 
 void TaskBase::OnDestroy() {
-    const auto it = std::find_if(_tasks.begin(), _tasks.end(), [this](const Ref<TaskBase>& t) { return t.get() == this; });
+    const auto it = std::find_if(_tasks.begin(), _tasks.end(),
+                                 [this](const Ref<TaskBase>& t) { return t.get() == this; });
     if (it != _tasks.end()) _tasks.erase(it);
 }
 

@@ -30,12 +30,13 @@ public:
     static TaskBase* Get(const std::string& id);
     // Plays every registered task with this id, in registration order, with the caller's
     // arguments; nothing (logged once per id) if there is none.
-    static void Play(const std::string& id, const engine::Vector3& position, engine::Transform* parent, float scale,
-                     int sortingOrder);
+    static void Play(const std::string& id, const engine::Vector3& position, engine::Transform* parent,
+                     float scale, int sortingOrder);
 
     // Shows the effect at a world position under `parent` (none: the scene root), sized
     // by `scale` and this task's own `scale`, drawn at `sortingOrder`. Nothing in the base.
-    virtual void Play(const engine::Vector3& position, engine::Transform* parent, float scale, int sortingOrder);
+    virtual void Play(const engine::Vector3& position, engine::Transform* parent, float scale,
+                      int sortingOrder);
     // Registers. A task that replaces it must call it.
     void Start() override;
     // Deregisters. A task that replaces it must call it.

@@ -13,7 +13,9 @@ using namespace engine;
 
 SL_REFLECT(Quarnel::Tindral::Framework::Timing) {
     using C = Quarnel::Tindral::Framework::Timing;
-    t.Field("targetFrameRate", &C::targetFrameRate).Field("timeScale", &C::timeScale).Field("vSyncCount", &C::vSyncCount);
+    t.Field("targetFrameRate", &C::targetFrameRate)
+        .Field("timeScale", &C::timeScale)
+        .Field("vSyncCount", &C::vSyncCount);
 }
 
 namespace Quarnel::Tindral::Framework {
@@ -21,16 +23,24 @@ namespace Quarnel::Tindral::Framework {
 namespace {
 constexpr int kMaxVSyncCount = 4;
 
-bool BadFrameRate(int fps) { return fps == 0 || fps < -1; }
-bool BadTimeScale(float scale) { return scale < 0; }
-bool BadVSyncCount(int count) { return count < 0 || count > kMaxVSyncCount; }
+bool BadFrameRate(int fps) {
+    return fps == 0 || fps < -1;
+}
+bool BadTimeScale(float scale) {
+    return scale < 0;
+}
+bool BadVSyncCount(int count) {
+    return count < 0 || count > kMaxVSyncCount;
+}
 
 // What is wrong with the settings, one line per setting.
 std::vector<std::string> Problems(const Timing& t) {
     std::vector<std::string> out;
     if (BadFrameRate(t.targetFrameRate))
-        out.push_back(fmt::format("targetFrameRate {} is not a frame rate (-1 or above 0); using -1", t.targetFrameRate));
-    if (BadTimeScale(t.timeScale)) out.push_back(fmt::format("timeScale {} is negative; using 1", t.timeScale));
+        out.push_back(fmt::format("targetFrameRate {} is not a frame rate (-1 or above 0); using -1",
+                                  t.targetFrameRate));
+    if (BadTimeScale(t.timeScale))
+        out.push_back(fmt::format("timeScale {} is negative; using 1", t.timeScale));
     if (BadVSyncCount(t.vSyncCount))
         out.push_back(fmt::format("vSyncCount {} is outside 0 to {}; using 0", t.vSyncCount, kMaxVSyncCount));
     return out;
@@ -61,7 +71,9 @@ void Timing::Apply() const {
     Time::SetTimeScale(BadTimeScale(timeScale) ? 1 : timeScale);
 }
 
-void Timing::OnEnable() { Apply(); }
+void Timing::OnEnable() {
+    Apply();
+}
 
 void Timing::OnDisable() {
     Application::SetTargetFrameRate(-1);

@@ -86,7 +86,8 @@ TEST(FindTest, SearchesActiveObjectsOfLoadedScenesInHierarchyOrder) {
     GameObject* b1 = GameObject::Create("B1");
     b1->transform()->SetParent(b->transform());
     GameObject* hidden = GameObject::Create("Hidden");
-    for (GameObject* g : {b1, a, hidden, b}) g->AddComponent<test::Marker>()->id = static_cast<int>(g->name().size());
+    for (GameObject* g : {b1, a, hidden, b})
+        g->AddComponent<test::Marker>()->id = static_cast<int>(g->name().size());
     hidden->SetActive(false);
     GameObject::CreateDetached("Template")->AddComponent<test::Marker>();
 

@@ -123,8 +123,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndWithChildren) {
     auto* pr = p->GetComponent<Recorder>();
     pr->onUpdate = [](Recorder& self) { Destroy(self.gameObject()); };
     tw.Step();
-    EXPECT_EQ(Take(), (Calls{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "P.OnDisable", "C.OnDisable",
-                             "P.OnDestroy", "C.OnDestroy"}))
+    EXPECT_EQ(Take(), (Calls{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "P.OnDisable",
+                             "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}))
         << "still updated in the frame it was destroyed";
     EXPECT_FALSE(child);
 }

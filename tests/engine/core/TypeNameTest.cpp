@@ -47,9 +47,10 @@ TEST(TypeNameTest, AnAmbiguousShortNameNamesEveryCandidate) {
     bool ambiguous = false;
     EXPECT_EQ(TypeRegistry::Find("Beacon", &ambiguous), nullptr);
     EXPECT_TRUE(ambiguous);
-    EXPECT_EQ(TypeRegistry::LookupError("Beacon"),
-              "component type 'Beacon' is ambiguous: it may be ::Beacon or Quarnel::Salvex::Framework::Beacon; "
-              "write its full name");
+    EXPECT_EQ(
+        TypeRegistry::LookupError("Beacon"),
+        "component type 'Beacon' is ambiguous: it may be ::Beacon or Quarnel::Salvex::Framework::Beacon; "
+        "write its full name");
     EXPECT_EQ(TypeRegistry::LookupError("Quarnel::Salvex::Framework::Nope"),
               "unknown component type 'Quarnel::Salvex::Framework::Nope'");
     EXPECT_EQ(TypeRegistry::CppName(Beacon::StaticType()), "::Beacon");

@@ -19,7 +19,8 @@ namespace {
 
 // Reads a scene document from text with no templates available.
 struct Read {
-    explicit Read(const std::string& text, const std::string& file = "scenes/test.json") : reader(file, report, nullptr) {
+    explicit Read(const std::string& text, const std::string& file = "scenes/test.json")
+        : reader(file, report, nullptr) {
         scene = tw.world().CreateScene("Loaded", 1, false);
         if (auto doc = ParseJsonText(text, file, report)) {
             reader.ReadScene(*doc, scene);
@@ -99,37 +100,46 @@ TEST(ObjectReaderTest, BadDataNamesTheFileAndThePath) {
         std::string message;
     };
     const Case cases[] = {
-        {"unknown component", R"([{"type": "Nope"}])", "/objects/0/components/0/type", "unknown component type 'Nope'"},
-        {"unknown field", R"([{"type": "Marker", "idd": 1}])", "/objects/0/components/0/idd", "no field 'idd'"},
-        {"wrong value type", R"([{"type": "Marker", "id": "one"}])", "/objects/0/components/0/id", "expected an integer"},
-        {"wrong list element", R"([{"type": "Everything", "numbers": [1, "x"]}])", "/objects/0/components/0/numbers/1",
+        {"unknown component", R"([{"type": "Nope"}])", "/objects/0/components/0/type",
+         "unknown component type 'Nope'"},
+        {"unknown field", R"([{"type": "Marker", "idd": 1}])", "/objects/0/components/0/idd",
+         "no field 'idd'"},
+        {"wrong value type", R"([{"type": "Marker", "id": "one"}])", "/objects/0/components/0/id",
          "expected an integer"},
+        {"wrong list element", R"([{"type": "Everything", "numbers": [1, "x"]}])",
+         "/objects/0/components/0/numbers/1", "expected an integer"},
         {"bad enum name", R"([{"type": "Everything", "mode": "Fast"}])", "/objects/0/components/0/mode",
          "expected one of Cruiser, HomingMissile, Magnet, Tailer"},
         {"unknown nested field", R"([{"type": "Everything", "cruiser": {"sped": 1}}])",
          "/objects/0/components/0/cruiser/sped", "unknown field"},
-        {"dangling reference", R"([{"type": "Everything", "other": "#A/Missing"}])", "/objects/0/components/0/other",
-         "no object 'A/Missing'"},
+        {"dangling reference", R"([{"type": "Everything", "other": "#A/Missing"}])",
+         "/objects/0/components/0/other", "no object 'A/Missing'"},
         {"reference to a missing component", R"([{"type": "Everything", "marker": "#A"}])",
          "/objects/0/components/0/marker", "'A' has no component"},
-        {"missing asset file", R"([{"type": "Everything", "text": "text/none.txt"}])", "/objects/0/components/0/text",
-         "cannot load text 'text/none.txt'"},
+        {"missing asset file", R"([{"type": "Everything", "text": "text/none.txt"}])",
+         "/objects/0/components/0/text", "cannot load text 'text/none.txt'"},
         {"template without templates", R"([{"type": "Everything", "prefab": "@templates/x"}])",
          "/objects/0/components/0/prefab", "templates cannot be referenced here"},
-        {"binding to a missing method", R"([{"type": "Everything", "onClick": {"target": "#A", "component": "Everything", "method": "Nope"}}])",
+        {"binding to a missing method",
+         R"([{"type": "Everything", "onClick": {"target": "#A", "component": "Everything", "method": "Nope"}}])",
          "/objects/0/components/0/onClick/method", "no bindable method 'Nope'"},
-        {"binding argument of the wrong type", R"([{"type": "Everything", "onClick": {"target": "#A", "component": "Everything", "method": "HitBy", "arg": "x"}}])",
+        {"binding argument of the wrong type",
+         R"([{"type": "Everything", "onClick": {"target": "#A", "component": "Everything", "method": "HitBy", "arg": "x"}}])",
          "/objects/0/components/0/onClick/arg", "takes an integer"},
-        {"binding to a missing object", R"([{"type": "Everything", "onClick": {"target": "#B", "component": "Everything", "method": "Hit"}}])",
+        {"binding to a missing object",
+         R"([{"type": "Everything", "onClick": {"target": "#B", "component": "Everything", "method": "Hit"}}])",
          "/objects/0/components/0/onClick/target", "no object 'B'"},
-        {"binding to a missing component", R"([{"type": "Everything", "onClick": {"target": "#A", "component": "Marker", "method": "Hit"}}])",
+        {"binding to a missing component",
+         R"([{"type": "Everything", "onClick": {"target": "#A", "component": "Marker", "method": "Hit"}}])",
          "/objects/0/components/0/onClick/method", "Marker has no bindable method 'Hit'"},
-        {"a transform component", R"([{"type": "Transform"}])", "/objects/0/components/0/type", "every object has a Transform"},
+        {"a transform component", R"([{"type": "Transform"}])", "/objects/0/components/0/type",
+         "every object has a Transform"},
     };
     for (const Case& c : cases) {
         Read r(R"({"objects": [{"name": "A", "components": )" + c.components + "}]}");
         EXPECT_TRUE(r.report.Has("scenes/test.json", c.path, c.message))
-            << c.what << ": got " << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
+            << c.what << ": got "
+            << (r.report.issues().empty() ? "no error" : r.report.issues().front().ToString());
     }
 }
 
@@ -143,7 +153,8 @@ TEST(ObjectReaderTest, MalformedJsonGivesLineAndColumn) {
 }
 
 TEST(ObjectReaderTest, ObjectLevelMistakes) {
-    Read r(R"({"objects": [{"name": "A", "layer": "NoSuchLayer", "position": [1], "colour": 1, "children": {}}],
+    Read r(
+        R"({"objects": [{"name": "A", "layer": "NoSuchLayer", "position": [1], "colour": 1, "children": {}}],
                "extra": 1})");
     EXPECT_TRUE(r.report.Has("scenes/test.json", "/objects/0/layer", "unknown layer"));
     EXPECT_TRUE(r.report.Has("scenes/test.json", "/objects/0/position", "expected [x, y, z]"));

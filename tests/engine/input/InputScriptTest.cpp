@@ -163,18 +163,29 @@ TEST(InputScriptTest, ARecordingEndsAtItsEndLineOrAfterItsLastWholeFrame) {
         std::optional<int64_t> endFrame;  // what playback ends after
         std::string cutOff;               // the warning, "" for none
     };
-    const std::string header = R"({"recording":1,"screen":[540,960],"fps":60,"seed":7})" "\n";
-    const std::string frames = R"({"events":[{"down":[270.0,300.0],"finger":0}],"frame":12})" "\n"
-                               R"({"events":[{"finger":0,"up":[270.0,300.0]}],"frame":30})" "\n";
+    const std::string header = R"({"recording":1,"screen":[540,960],"fps":60,"seed":7})"
+                               "\n";
+    const std::string frames = R"({"events":[{"down":[270.0,300.0],"finger":0}],"frame":12})"
+                               "\n"
+                               R"({"events":[{"finger":0,"up":[270.0,300.0]}],"frame":30})"
+                               "\n";
     const std::vector<Case> cases = {
-        {"whole", header + frames + R"({"end":90})" "\n", 90, ""},
+        {"whole",
+         header + frames +
+             R"({"end":90})"
+             "\n",
+         90, ""},
         {"cut in its last line", header + frames + R"({"events":[{"down":[1)", 30,
          "rec.jsonl: line 4: cut off; playback ends after frame 30"},
         {"cut in the closing line", header + frames + R"({"end":9)", 30,
          "rec.jsonl: line 4: cut off; playback ends after frame 30"},
         {"cut at a line's end", header + frames, 30,
          "rec.jsonl: line 3: no closing {\"end\": N} line, cut off; playback ends after frame 30"},
-        {"older format", std::string(R"({"recording":1,"screen":[540,960]})" "\n") + frames, std::nullopt, ""},
+        {"older format",
+         std::string(R"({"recording":1,"screen":[540,960]})"
+                     "\n") +
+             frames,
+         std::nullopt, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,8 +110,8 @@ TEST_F(RoutineTest, NestedRoutineRunsInsideAndAwaitingAHandleWaitsForIt) {
     r->StartRoutine(r->Waiter(h));
     tw.Step(3);
     tw.Step(3);
-    EXPECT_EQ(r->marks, (std::vector<std::string>{"inner", "start", "done@3", "other-finished@3", "inner-done",
-                                                  "outer-done"}));
+    EXPECT_EQ(r->marks, (std::vector<std::string>{"inner", "start", "done@3", "other-finished@3",
+                                                  "inner-done", "outer-done"}));
     EXPECT_FALSE(h.running());
 }
 
@@ -162,8 +162,10 @@ TEST_F(RoutineTest, StopOneStopAllAndDelayedCalls) {
     r->StartRoutine(r->RealWait(0.5f));
     r->StopAllRoutines();
     int fired = 0, repeated = 0;
-    r->Invoke("once", [&] { ++fired; }, 0.3f);
-    r->InvokeRepeating("tick", [&] { ++repeated; }, 0.2f, 0.2f);
+    r->Invoke(
+        "once", [&] { ++fired; }, 0.3f);
+    r->InvokeRepeating(
+        "tick", [&] { ++repeated; }, 0.2f, 0.2f);
     tw.Step(10);
     EXPECT_EQ(r->marks, (std::vector<std::string>{"start"}));
     EXPECT_EQ(fired, 1);

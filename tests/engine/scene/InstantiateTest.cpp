@@ -81,7 +81,8 @@ TEST(InstantiateTest, TemplatesLoadOnceAndCopyLikeLiveObjects) {
     GameObject* proto = TemplateStore::Get().Load("@templates/turret", report);
     ASSERT_NE(proto, nullptr);
     // The binding names a method Marker lacks: reported, the rest still loads.
-    EXPECT_TRUE(report.Has("templates/turret.json", "/components/0/onClick/method", "Marker has no bindable method"));
+    EXPECT_TRUE(
+        report.Has("templates/turret.json", "/components/0/onClick/method", "Marker has no bindable method"));
     EXPECT_EQ(TemplateStore::Get().Load("@templates/turret", report), proto) << "loaded once";
     EXPECT_FALSE(proto->activeInHierarchy()) << "a template never wakes";
 

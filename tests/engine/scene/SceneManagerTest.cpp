@@ -19,9 +19,11 @@ class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string many = R"({"objects": [)";
-        for (int i = 0; i < 20; ++i) many += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + R"("})";
+        for (int i = 0; i < 20; ++i)
+            many += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + R"("})";
         many += "]}";
-        dir.Write("scenes/a.json", R"({"objects": [{"name": "InA", "components": [{"type": "Marker", "id": 1}]}]})");
+        dir.Write("scenes/a.json",
+                  R"({"objects": [{"name": "InA", "components": [{"type": "Marker", "id": 1}]}]})");
         dir.Write("scenes/b.json", many);
         sm.SetSceneList({{"A", "scenes/a.json"}, {"B", "scenes/b.json"}});
         tw.world().AddSystem(&sm);

@@ -144,7 +144,8 @@ TEST(ReviveRewardTest, AWatchedVideoRevivesTheShipWithAShield) {
         Player& p = *Player::instance;
         EXPECT_FALSE(LostShip::PanelShown());
         EXPECT_FALSE(test::VideoShowing());
-        EXPECT_FALSE(PlaySession::Shown(PlaySession::ui().gamePauseMenue)) << "the focus coming back paused the game";
+        EXPECT_FALSE(PlaySession::Shown(PlaySession::ui().gamePauseMenue))
+            << "the focus coming back paused the game";
         EXPECT_TRUE(ReviveReward::Instance->rewardGranted);
         EXPECT_FLOAT_EQ(p.playerHealth, c.healthAfter);
         EXPECT_TRUE(p.isShielded());

@@ -9,8 +9,8 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
-#include "support/AdsSupport.h"
 #include "session/ReviveReward.h"
+#include "support/AdsSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -23,17 +23,21 @@ public:
 };
 }  // namespace fwtest
 
-SL_REFLECT(fwtest::BankHolder) { t.Field("assetBank", &fwtest::BankHolder::assetBank); }
+SL_REFLECT(fwtest::BankHolder) {
+    t.Field("assetBank", &fwtest::BankHolder::assetBank);
+}
 
 namespace {
 struct ReadBank {
-    ReadBank(const test::TempDataDir& dir, const std::string& assets) : reader("scenes/pages.json", report, nullptr) {
+    ReadBank(const test::TempDataDir& dir, const std::string& assets)
+        : reader("scenes/pages.json", report, nullptr) {
         engine::AssetCache::SetRoot(dir.root().string());
         scene = fw.game().world().CreateScene("Pages", 5, false);
         const std::string text =
-            R"({"objects": [{"name": "Pages", "components": [{"type": "BankHolder", "assetBank": {"assets": )" + assets +
-            "}}]}]}";
-        if (auto doc = engine::ParseJsonText(text, "scenes/pages.json", report)) reader.ReadScene(*doc, scene);
+            R"({"objects": [{"name": "Pages", "components": [{"type": "BankHolder", "assetBank": {"assets": )" +
+            assets + "}}]}]}";
+        if (auto doc = engine::ParseJsonText(text, "scenes/pages.json", report))
+            reader.ReadScene(*doc, scene);
     }
     const F::AssetBank& bank() const {
         return scene->GetRootGameObjects()[0]->GetComponent<fwtest::BankHolder>()->assetBank;

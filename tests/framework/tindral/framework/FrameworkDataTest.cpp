@@ -18,7 +18,8 @@ TEST(FrameworkDataTest, TypesAreFoundByFullNameAndByUniqueShortName) {
         {"Quarnel::Tindral::Framework::Register", &F::Register::StaticType()},
         {"Quarnel.Tindral.Framework.Register", &F::Register::StaticType()},
         {"Register", &F::Register::StaticType()},
-        {"Quarnel::Tindral::Framework::SpawnerBase::ProgressCounter", &F::SpawnerBase::ProgressCounter::StaticType()},
+        {"Quarnel::Tindral::Framework::SpawnerBase::ProgressCounter",
+         &F::SpawnerBase::ProgressCounter::StaticType()},
         {"Quarnel::Tindral::Framework::ProgressCounter", &F::ProgressCounter::StaticType()},
         {"ProgressCounter", nullptr},
         {"Tindral::Framework::Register", nullptr},
@@ -31,7 +32,8 @@ TEST(FrameworkDataTest, TypesAreFoundByFullNameAndByUniqueShortName) {
     EXPECT_EQ(engine::TypeRegistry::Find("ProgressCounter", &ambiguous), nullptr);
     EXPECT_TRUE(ambiguous);
     EXPECT_EQ(engine::TypeRegistry::LookupError("ProgressCounter"),
-              "component type 'ProgressCounter' is ambiguous: it may be Quarnel::Tindral::Framework::ProgressCounter "
+              "component type 'ProgressCounter' is ambiguous: it may be "
+              "Quarnel::Tindral::Framework::ProgressCounter "
               "or Quarnel::Tindral::Framework::SpawnerBase::ProgressCounter; write its full name");
     EXPECT_EQ(engine::TypeRegistry::CppName(F::Timing::StaticType()), "Quarnel::Tindral::Framework::Timing");
 }
@@ -46,20 +48,23 @@ TEST(FrameworkDataTest, BadFrameworkDataNamesTheFileAndTheJsonPath) {
         {"an ambiguous short name", R"({"type": "ProgressCounter"})", "/objects/0/components/0/type",
          "it may be Quarnel::Tindral::Framework::ProgressCounter or "
          "Quarnel::Tindral::Framework::SpawnerBase::ProgressCounter"},
-        {"an unknown type", R"({"type": "Quarnel::Tindral::Framework::Pooler"})", "/objects/0/components/0/type",
-         "unknown component type 'Quarnel::Tindral::Framework::Pooler'"},
+        {"an unknown type", R"({"type": "Quarnel::Tindral::Framework::Pooler"})",
+         "/objects/0/components/0/type", "unknown component type 'Quarnel::Tindral::Framework::Pooler'"},
         {"a text id given a number", R"({"type": "Quarnel::Tindral::Framework::PlayersGroup", "id": 1})",
          "/objects/0/components/0/id", "expected a string"},
         {"an unknown field", R"({"type": "Quarnel::Tindral::Framework::GameObjectPooler", "initialise": 3})",
          "/objects/0/components/0/initialise", "has no field 'initialise'"},
-        {"a count given a fraction", R"({"type": "Quarnel::Tindral::Framework::GameObjectPooler", "initialize": 2.5})",
+        {"a count given a fraction",
+         R"({"type": "Quarnel::Tindral::Framework::GameObjectPooler", "initialize": 2.5})",
          "/objects/0/components/0/initialize", "expected an integer"},
         {"a wrong field inside a sound",
          R"({"type": "Quarnel::Tindral::Framework::IntroSound", "audioProperties": {"volume": 1}})",
          "/objects/0/components/0/audioProperties/volume", "unknown field 'volume'"},
-        {"a missing clip", R"({"type": "Quarnel::Tindral::Framework::IntroSound", "audioProperties": {"audioClip": "audio/none.wav"}})",
+        {"a missing clip",
+         R"({"type": "Quarnel::Tindral::Framework::IntroSound", "audioProperties": {"audioClip": "audio/none.wav"}})",
          "/objects/0/components/0/audioProperties/audioClip", "audio/none.wav"},
-        {"a negative copy count", R"({"type": "Quarnel::Tindral::Framework::GameObjectPooler", "prefab": "#Thing", "initialize": -2})",
+        {"a negative copy count",
+         R"({"type": "Quarnel::Tindral::Framework::GameObjectPooler", "prefab": "#Thing", "initialize": -2})",
          "/objects/0/components/0", "initialize is negative", true},
         {"a time scale below 0", R"({"type": "Quarnel::Tindral::Framework::Timing", "timeScale": -1})",
          "/objects/0/components/0", "timeScale -1 is negative; using 1", true},
@@ -71,7 +76,8 @@ TEST(FrameworkDataTest, BadFrameworkDataNamesTheFileAndTheJsonPath) {
         test::FrameworkWorld fw;
         test::TempDataDir dir;
         dir.Write("project.json", R"({"scenes": [{"name": "Level", "file": "scenes/level.json"}]})");
-        dir.Write("scenes/level.json", R"({"objects": [{"name": "Thing", "components": [)" + c.component + "]}]}");
+        dir.Write("scenes/level.json",
+                  R"({"objects": [{"name": "Thing", "components": [)" + c.component + "]}]}");
         engine::DataReport report;
         engine::ValidateDataFolder(report);
         bool found = false;

@@ -104,7 +104,8 @@ TEST(GameObjectPoolerTest, TheLookupByTemplate) {
     EXPECT_EQ(F::GameObjectPooler::GetIndex("Rock", rock->GetInstanceID()), 0);
     EXPECT_EQ(F::GameObjectPooler::GetIndex("Rock", other->GetInstanceID()), -1);
     EXPECT_EQ(F::GameObjectPooler::GetIndex("rock", rock->GetInstanceID()), -1);
-    EXPECT_EQ(F::GameObjectPooler::GetAvailableObject(rock), first->_pool[0].get()) << "the first pooler serves";
+    EXPECT_EQ(F::GameObjectPooler::GetAvailableObject(rock), first->_pool[0].get())
+        << "the first pooler serves";
     first->_pool[0]->SetActive(true);
     EXPECT_EQ(F::GameObjectPooler::GetAvailableObject(rock), nullptr) << "the second one is never asked";
     (void)second;

@@ -43,7 +43,8 @@ TEST(RendererHelpersTest, BoundsOfAnObjectAndItsChildren) {
 
     GameObject* parent = GameObject::Create("Parent");
     SpriteObject("Child", 1, 1, {3, 0, 0})->transform()->SetParent(parent->transform());
-    ExpectBox(F::RendererHelpers::GetBounds(parent), {0, -0.5f, 0}, {3.5f, 0.5f, 0}, "empty parent at the origin");
+    ExpectBox(F::RendererHelpers::GetBounds(parent), {0, -0.5f, 0}, {3.5f, 0.5f, 0},
+              "empty parent at the origin");
 
     GameObject* lone = GameObject::Create("Lone");
     lone->transform()->SetPosition({4, 5, 0});
@@ -93,8 +94,11 @@ TEST(Math2DHelpersTest, AngleFromBTowardsA) {
     test::FrameworkWorld fw;
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
-    const std::vector<std::pair<Vector3, float>> cases = {
-        {{1, 0, 0}, 0}, {{0, 1, 0}, M_PI / 2}, {{-1, 0, 0}, M_PI}, {{0, -2, 0}, -M_PI / 2}, {{1, 1, 0}, M_PI / 4}};
+    const std::vector<std::pair<Vector3, float>> cases = {{{1, 0, 0}, 0},
+                                                          {{0, 1, 0}, M_PI / 2},
+                                                          {{-1, 0, 0}, M_PI},
+                                                          {{0, -2, 0}, -M_PI / 2},
+                                                          {{1, 1, 0}, M_PI / 4}};
     b->transform()->SetPosition({3, 3, 0});
     for (const auto& [offset, angle] : cases) {
         a->transform()->SetPosition(Vector3(3, 3, 0) + offset);
@@ -109,22 +113,24 @@ TEST(Math2DHelpersTest, PointInsideRectCountsEdgesAsInside) {
         bool inside;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0, 0, 2, 2, 0.5f, 0.5f, true},   {-0.1f, 0, 0, 0, 2, 2, 0, 0, false},
-        {0, 0, 0, 0, 2, 2, 0, 0, true},         {2, 2, 0, 0, 2, 2, 0, 0, true},
-        {2.01f, 1, 0, 0, 2, 2, 0, 0, false},    {-1, -1, 0, 0, 2, 2, 0.5f, 0.5f, true},
-        {0, -0.01f, 0, 0, 2, 2, 1, 0, false},   {-2, 0, 0, 0, 2, 2, 1, 0, true},
+        {0, 0, 0, 0, 2, 2, 0.5f, 0.5f, true}, {-0.1f, 0, 0, 0, 2, 2, 0, 0, false},
+        {0, 0, 0, 0, 2, 2, 0, 0, true},       {2, 2, 0, 0, 2, 2, 0, 0, true},
+        {2.01f, 1, 0, 0, 2, 2, 0, 0, false},  {-1, -1, 0, 0, 2, 2, 0.5f, 0.5f, true},
+        {0, -0.01f, 0, 0, 2, 2, 1, 0, false}, {-2, 0, 0, 0, 2, 2, 1, 0, true},
         {5, 5, 5, 5, 0, 0, 0.5f, 0.5f, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(F::Math2DHelpers::PointInsideRect(c.px, c.py, c.x, c.y, c.w, c.h, c.pivotX, c.pivotY), c.inside)
+        EXPECT_EQ(F::Math2DHelpers::PointInsideRect(c.px, c.py, c.x, c.y, c.w, c.h, c.pivotX, c.pivotY),
+                  c.inside)
             << c.px << "," << c.py << " pivot " << c.pivotX << "," << c.pivotY;
 }
 
 TEST(MathHelpersTest, DifIsAWholePercentageWithItsSuffix) {
     const std::vector<std::tuple<float, float, std::string, std::string>> cases = {
-        {4, 1, "%", "25%"},      {3, 1, "%", "33%"},      {3, 2, "%", "67%"},   {8, 1, " more", "13 more"},
-        {200, 1, "", "1"},       {400, 2, "%", "1%"},     {4, -1, "%", "-25%"}, {2, 0, "%", "0%"},
-        {0, 1, "%", "Infinity%"}, {0, -1, "%", "-Infinity%"}, {0, 0, "%", "NaN%"},
+        {4, 1, "%", "25%"},         {3, 1, "%", "33%"},  {3, 2, "%", "67%"},
+        {8, 1, " more", "13 more"}, {200, 1, "", "1"},   {400, 2, "%", "1%"},
+        {4, -1, "%", "-25%"},       {2, 0, "%", "0%"},   {0, 1, "%", "Infinity%"},
+        {0, -1, "%", "-Infinity%"}, {0, 0, "%", "NaN%"},
     };
     for (const auto& [current, increase, suffix, text] : cases)
         EXPECT_EQ(F::MathHelpers::Dif(current, increase, suffix), text) << current << " + " << increase;
@@ -133,8 +139,8 @@ TEST(MathHelpersTest, DifIsAWholePercentageWithItsSuffix) {
 
 TEST(StringHelpersTest, FormatPadsWithZeros) {
     const std::vector<std::tuple<std::string, int, std::string>> cases = {
-        {"7", 3, "007"}, {"1234", 3, "1234"}, {"123", 3, "123"}, {"", 2, "00"}, {"5", 0, "5"}, {"5", -2, "5"},
-        {"-5", 4, "00-5"},
+        {"7", 3, "007"}, {"1234", 3, "1234"}, {"123", 3, "123"}, {"", 2, "00"},
+        {"5", 0, "5"},   {"5", -2, "5"},      {"-5", 4, "00-5"},
     };
     for (const auto& [text, chars, padded] : cases)
         EXPECT_EQ(F::StringHelpers::Format(text, chars), padded) << text << " " << chars;

@@ -42,7 +42,8 @@ TEST(PlayersGroupTest, TheListIsRebuiltInPlaceAfterEnableDisableAndDestroy) {
     EXPECT_FALSE(PlayersGroup::IsMember(nullptr));
     EXPECT_FALSE(PlayersGroup::IsMember(GameObject::Create("Rock")));
 
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(PlayersGroup::GetRandom(nullptr), a) << "one player: always that one";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(PlayersGroup::GetRandom(nullptr), a) << "one player: always that one";
 
     engine::Destroy(a);
     EXPECT_EQ(PlayersGroup::Get("Player 1"), a) << "destruction takes effect at the end of the frame";

@@ -40,7 +40,8 @@ RecordingTask* Task(const std::string& object, const std::string& id, float scal
 }
 
 std::shared_ptr<engine::AudioClip> Clip(float seconds) {
-    return engine::AudioClip::Create("beep", 8000, 1, std::vector<int16_t>(static_cast<size_t>(8000 * seconds), 1000));
+    return engine::AudioClip::Create("beep", 8000, 1,
+                                     std::vector<int16_t>(static_cast<size_t>(8000 * seconds), 1000));
 }
 
 GameObject* Channels(int count) {
