@@ -5,6 +5,7 @@
 // it (the serpent's head) is destroyed its wave reports the end, so the level is complete
 // and saved, and the kill went to player 0's framework scoreboard.
 
+#include "ReturningPlayerRun.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
 
@@ -78,24 +79,10 @@ TEST(FrameworkBossTest, TheClawBossDestroyedByTheGamesShipEndsItsWaveAndTheLevel
     const test::TempDir dir;
     const fs::path data = BossLevelData(dir.root(), 7, "fw_claw_boss");
     const fs::path save = dir.root() / "save";
-    fs::create_directories(save);
-    ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-    engine::Prefs::SetInt("highestSavedLevel", 6);    // level 7
-    engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
-    ASSERT_TRUE(engine::Prefs::Save());
-    engine::Prefs::Close();
-    F::PlayerData::_data.clear();
-    F::GameData::bodyCount = 0;
-
-    engine::Options o;
-    o.scene = "Play";
-    o.headless = true;
-    o.dataDir = data.string();
-    o.saveDir = save.string();
+    engine::Options o = test::ReturningPlayerRun(save, 7, data.string());
     o.inputFile = test::kGameData + "/input/sweep.json";
     o.seed = 3;
     o.seconds = 40;
-    o.dumpJson = (save / "dump.json").string();
     engine::LogCapture log;
     ASSERT_EQ(engine::Application::Run(o), 0);
 
@@ -122,24 +109,10 @@ TEST(FrameworkBossTest, TheSerpentsHeadDestroyedByThePilotEndsItsWaveAndTheLevel
     int won = 0;
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
-        fs::create_directories(save);
-        ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 10);   // level 11
-        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
-        ASSERT_TRUE(engine::Prefs::Save());
-        engine::Prefs::Close();
-        F::PlayerData::_data.clear();
-        F::GameData::bodyCount = 0;
-
-        engine::Options o;
-        o.scene = "Play";
-        o.headless = true;
-        o.dataDir = data.string();
-        o.saveDir = save.string();
+        engine::Options o = test::ReturningPlayerRun(save, 11, data.string());
         o.autoplay = true;
         o.seed = seed;
         o.seconds = 90;
-        o.dumpJson = (save / "dump.json").string();
         std::string end;
         engine::Analytics::SetSink([&](const std::string& e) {
             if (!end.empty() || (e != "Level_Completed_10" && e != "Level_Failed_10")) return;

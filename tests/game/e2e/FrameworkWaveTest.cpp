@@ -5,6 +5,7 @@
 // counted down to zero. The framework's HUD, which the level carries, shows the same
 // figures: the score padded to eight digits, no enemies left, the completion at 100 %.
 
+#include "ReturningPlayerRun.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
 
@@ -83,24 +84,10 @@ TEST(FrameworkWaveTest, LevelThreesFrameworkWaveIsClearedByTheGamesShip) {
     bool cleared = false;
     for (uint32_t seed = 1; seed <= 12 && !cleared; ++seed) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
-        fs::create_directories(save);
-        ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
-        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
-        ASSERT_TRUE(engine::Prefs::Save());
-        engine::Prefs::Close();
-        F::PlayerData::_data.clear();
-        F::GameData::bodyCount = 0;
-
-        engine::Options o;
-        o.scene = "Play";
-        o.headless = true;
-        o.dataDir = test::kGameData;
-        o.saveDir = save.string();
+        engine::Options o = test::ReturningPlayerRun(save, 3);
         o.inputFile = test::kGameData + "/input/sweep.json";
         o.seed = seed;
         o.seconds = 45;
-        o.dumpJson = (save / "dump.json").string();
         ASSERT_EQ(engine::Application::Run(o), 0);
 
         const WaveOutcome outcome = Read(o.dumpJson);
@@ -139,25 +126,10 @@ TEST_P(BeamShipWaveTest, LevelThreesFrameworkWaveIsClearedByTheBeam) {
     bool cleared = false;
     for (uint32_t seed = 1; seed <= 6 && !cleared; ++seed) {
         const fs::path save = dir.root() / ("save" + std::to_string(seed));
-        fs::create_directories(save);
-        ASSERT_TRUE(engine::Prefs::Open((save / "prefs.db").string()));
-        engine::Prefs::SetInt("highestSavedLevel", 2);    // level 3
-        engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
-        engine::Prefs::SetString("SelectedPlayer", selected);
-        ASSERT_TRUE(engine::Prefs::Save());
-        engine::Prefs::Close();
-        F::PlayerData::_data.clear();
-        F::GameData::bodyCount = 0;
-
-        engine::Options o;
-        o.scene = "Play";
-        o.headless = true;
-        o.dataDir = test::kGameData;
-        o.saveDir = save.string();
+        engine::Options o = test::ReturningPlayerRun(save, 3, test::kGameData, selected);
         o.inputFile = test::kGameData + "/input/sweep.json";
         o.seed = seed;
         o.seconds = 45;
-        o.dumpJson = (save / "dump.json").string();
         engine::LogCapture log;
         ASSERT_EQ(engine::Application::Run(o), 0);
         ASSERT_EQ(log.Count(std::string("Current jet set to: ") + jet), 1) << "the beam ship flew";

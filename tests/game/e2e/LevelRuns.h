@@ -4,6 +4,7 @@
 // result, the play time to the end, the score and the ships lost. The campaign test and
 // scripts/level-report share it.
 
+#include "ReturningPlayerRun.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
 
@@ -94,17 +95,7 @@ inline LevelRun PlayLevel(int level, uint32_t seed, bool autoplay, double limitS
     run.seed = seed;
     run.autoplay = autoplay;
     const TempDir dir;
-    const std::string save = dir.File("save");
-    engine::Prefs::Open(save + "/prefs.db");
-    engine::Prefs::SetInt("highestSavedLevel", level - 1);
-    engine::Prefs::SetString("FirstTimeGame", "no");  // the tutorial was played
-    engine::Prefs::Close();
-
-    engine::Options o;
-    o.headless = true;
-    o.dataDir = kGameData;
-    o.saveDir = save;
-    o.scene = "Play";
+    engine::Options o = ReturningPlayerRun(dir.File("save"), level);
     o.seed = seed;
     o.seconds = limitSeconds;
     o.autoplay = autoplay;
