@@ -2,6 +2,7 @@
 // given as unknown numbers or names, texts that are no number, empty group names and
 // spawners without templates are reported with the file and the JSON path.
 
+#include "support/DataIssueCase.h"
 #include "support/FrameworkWorld.h"
 #include "support/TempDataDir.h"
 
@@ -36,13 +37,8 @@ TEST(CombatDataTest, EveryCombatTypeIsFoundByItsFullName) {
 }
 
 TEST(CombatDataTest, BadCombatDataNamesTheFileAndTheJsonPath) {
-    struct Case {
-        const char* what;
-        std::string component, path, message;
-        bool warning = false;
-    };
     const std::string c0 = "/objects/0/components/0";
-    const std::vector<Case> cases = {
+    const std::vector<test::DataIssueCase> cases = {
         {"an AI mode by an unknown number", R"({"type": "Quarnel::Salvex::Framework::EnemyAI", "mode": 4})",
          c0 + "/mode", "expected one of Cruiser, HomingMissile, Magnet, Tailer, got 4"},
         {"an AI mode by an unknown name",
@@ -80,21 +76,7 @@ TEST(CombatDataTest, BadCombatDataNamesTheFileAndTheJsonPath) {
         {"a portal without templates", R"({"type": "Quarnel::Spawners::Portal"})", c0,
          "spawnerSettings.prefab has no template set", true},
     };
-    for (const Case& c : cases) {
-        test::FrameworkWorld fw;
-        test::TempDataDir dir;
-        dir.Write("project.json", R"({"scenes": [{"name": "Level", "file": "scenes/level.json"}]})");
-        dir.Write("scenes/level.json",
-                  R"({"objects": [{"name": "Thing", "components": [)" + c.component + "]}]}");
-        engine::DataReport report;
-        engine::ValidateDataFolder(report);
-        bool found = false;
-        for (const auto& i : report.issues())
-            found |= i.file == "scenes/level.json" && i.jsonPath == c.path && i.warning == c.warning &&
-                     i.message.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << c.what << ": got "
-                           << (report.issues().empty() ? "nothing" : report.issues()[0].ToString());
-    }
+    for (const test::DataIssueCase& c : cases) test::ExpectDataIssue(c);
 }
 
 }  // namespace

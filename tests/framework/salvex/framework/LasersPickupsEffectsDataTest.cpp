@@ -2,6 +2,7 @@
 // by its full name, and unknown modes, lasers without a usable template and animations
 // without frames are reported with the file and the JSON path.
 
+#include "support/DataIssueCase.h"
 #include "support/FrameworkWorld.h"
 #include "support/TempDataDir.h"
 
@@ -25,14 +26,9 @@ TEST(LasersPickupsEffectsDataTest, EveryTypeIsFoundByItsFullName) {
 }
 
 TEST(LasersPickupsEffectsDataTest, BadDataNamesTheFileAndTheJsonPath) {
-    struct Case {
-        const char* what;
-        std::string component, path, message;
-        bool warning = false;
-    };
     const std::string c0 = "/objects/0/components/0";
     const std::string s = R"({"type": "Quarnel::Salvex::Framework::)";
-    const std::vector<Case> cases = {
+    const std::vector<test::DataIssueCase> cases = {
         {"a messenger entry placed nowhere",
          s + R"(Messenger", "messageSettings": [{"id": "Score", "display": "Screen"}]})",
          c0 + "/messageSettings/0/display", "expected one of ObjectPosition, ScreenPosition"},
@@ -57,21 +53,7 @@ TEST(LasersPickupsEffectsDataTest, BadDataNamesTheFileAndTheJsonPath) {
          "prefab has no Laser component"},
         {"an animation without frames", s + R"(AnimationLoop"})", c0, "sprites is empty", true},
     };
-    for (const Case& c : cases) {
-        test::FrameworkWorld fw;
-        test::TempDataDir dir;
-        dir.Write("project.json", R"({"scenes": [{"name": "Level", "file": "scenes/level.json"}]})");
-        dir.Write("scenes/level.json",
-                  R"({"objects": [{"name": "Thing", "components": [)" + c.component + "]}]}");
-        engine::DataReport report;
-        engine::ValidateDataFolder(report);
-        bool found = false;
-        for (const auto& i : report.issues())
-            found |= i.file == "scenes/level.json" && i.jsonPath == c.path && i.warning == c.warning &&
-                     i.message.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << c.what << ": got "
-                           << (report.issues().empty() ? "nothing" : report.issues()[0].ToString());
-    }
+    for (const test::DataIssueCase& c : cases) test::ExpectDataIssue(c);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dots) and unique short names; an ambiguous short name is an error naming every
 // candidate; a wrong or unknown field names the file and the JSON path.
 
+#include "support/DataIssueCase.h"
 #include "support/FrameworkWorld.h"
 #include "support/TempDataDir.h"
 
@@ -39,12 +40,7 @@ TEST(FrameworkDataTest, TypesAreFoundByFullNameAndByUniqueShortName) {
 }
 
 TEST(FrameworkDataTest, BadFrameworkDataNamesTheFileAndTheJsonPath) {
-    struct Case {
-        const char* what;
-        std::string component, path, message;
-        bool warning = false;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<test::DataIssueCase> cases = {
         {"an ambiguous short name", R"({"type": "ProgressCounter"})", "/objects/0/components/0/type",
          "it may be Quarnel::Tindral::Framework::ProgressCounter or "
          "Quarnel::Tindral::Framework::SpawnerBase::ProgressCounter"},
@@ -72,21 +68,7 @@ TEST(FrameworkDataTest, BadFrameworkDataNamesTheFileAndTheJsonPath) {
          R"({"type": "Quarnel::Tindral::Framework::SceneData", "player": [null, {"data": [{"key": "a", "value": 2}]}]})",
          "/objects/0/components/0/player/1/data/0/value", "expected a string"},
     };
-    for (const Case& c : cases) {
-        test::FrameworkWorld fw;
-        test::TempDataDir dir;
-        dir.Write("project.json", R"({"scenes": [{"name": "Level", "file": "scenes/level.json"}]})");
-        dir.Write("scenes/level.json",
-                  R"({"objects": [{"name": "Thing", "components": [)" + c.component + "]}]}");
-        engine::DataReport report;
-        engine::ValidateDataFolder(report);
-        bool found = false;
-        for (const auto& i : report.issues())
-            found |= i.file == "scenes/level.json" && i.jsonPath == c.path && i.warning == c.warning &&
-                     i.message.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << c.what << ": got "
-                           << (report.issues().empty() ? "nothing" : report.issues()[0].ToString());
-    }
+    for (const test::DataIssueCase& c : cases) test::ExpectDataIssue(c);
 }
 
 TEST(FrameworkDataTest, TheFoundationFixtureIsClean) {
